@@ -1,0 +1,16 @@
+"""Runs the outside programs that do the bake's real work."""
+
+import subprocess
+
+from manifest import BakeError
+
+
+def run(*command, feed=b""):
+    """The program's output. `feed` is its input."""
+    try:
+        result = subprocess.run([str(word) for word in command], input=feed, capture_output=True, check=False)
+    except OSError as error:
+        raise BakeError(f"{command[0]} cannot be run ({error.strerror}); see packages.txt") from error
+    if result.returncode != 0:
+        raise BakeError(f"{command[0]}: {result.stderr.decode(errors='replace').strip()}")
+    return result.stdout
