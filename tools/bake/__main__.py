@@ -2,6 +2,7 @@
 
 import argparse
 import hashlib
+import inspect
 import json
 import os
 import sys
@@ -10,13 +11,15 @@ from pathlib import Path
 
 import documents
 import pictures
-from manifest import BakeError, read_rows
+import sounds
+from manifest import BakeError, read_rows, read_text
 
 TOOL = Path(__file__).resolve().parent
 PROJECT = TOOL.parents[1]
 RECIPES = {
     ".png": pictures.picture,
     ".jpg": pictures.picture,
+    ".mp3": sounds.sound,
     ".csb": documents.text,
     ".ExportJson": documents.text,
     ".plist": documents.text,
@@ -42,7 +45,6 @@ class Bake:
     def __init__(self, assets, out):
         self.assets, self.out = assets, out
         self._record_path = out.with_suffix(".json")
-        self._tool = digest(*(path.read_text() for path in sorted(TOOL.glob("*.py"))))
         try:
             record = json.loads(self._record_path.read_text())
             self._survey, self._made = record["survey"], record["made"]
@@ -77,8 +79,9 @@ class Bake:
         try:
             if path.suffix not in RECIPES:
                 raise BakeError(f"no recipe makes {row.target}")
-            job = RECIPES[path.suffix](row)
-            fingerprint = digest(self._tool, job.fingerprint)
+            recipe = RECIPES[path.suffix]
+            job = recipe(row)
+            fingerprint = digest(read_text(Path(inspect.getfile(recipe))), job.fingerprint)
             if self._made.get(row.target) != fingerprint or not path.exists():
                 self._made[row.target] = ""
                 path.parent.mkdir(parents=True, exist_ok=True)

@@ -28,7 +28,7 @@ class Row:
 
 @dataclass(frozen=True)
 class Job:
-    """How to make a row's file. It is made again only when `fingerprint` changes."""
+    """How to make a row's file. It is made again only when `fingerprint` or the recipe's own module changes."""
 
     fingerprint: str
     make: Callable[[Path], None]

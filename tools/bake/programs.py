@@ -5,12 +5,12 @@ import subprocess
 from manifest import BakeError
 
 
-def run(*command, feed=b""):
-    """The program's output. `feed` is its input."""
+def run(*command, feed=b"", report=False):
+    """The program's output, or with `report` what it wrote to standard error. `feed` is its input."""
     try:
         result = subprocess.run([str(word) for word in command], input=feed, capture_output=True, check=False)
     except OSError as error:
         raise BakeError(f"{command[0]} cannot be run ({error.strerror}); see packages.txt") from error
     if result.returncode != 0:
         raise BakeError(f"{command[0]}: {result.stderr.decode(errors='replace').strip()}")
-    return result.stdout
+    return result.stderr if report else result.stdout
