@@ -1,0 +1,113 @@
+"""Runs the whole bake on a small tree of sources."""
+
+import array
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BAKE = Path(__file__).resolve().parents[2] / "tools" / "bake"
+SVG = '<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 8 8">{}</svg>'
+SOURCES = {
+    "common/gems.svg": SVG.format('<metadata id="swatches">gem=#808080</metadata>'
+                                  '<rect id="stone" width="8" height="8" fill="#808080"/>'),
+    "shop/ring.svg": SVG.format('<use href="../common/gems.svg#stone"/>'),
+    "shop/rings.csv": "n, gem, size\n1, #ff0000, 8x8\n2, #0000ff, 16x16\n",
+    "shop/sign.json": '{"text": "$word"}',
+    "shop/shop.bake": "ring/$n.png ring.svg each=rings.csv\nsign.csb sign.json word=open\n",
+}
+TUNE = "X:1\nT:tune\nM:3/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\n{}\n"
+
+
+def output_of(*command):
+    return subprocess.run(command, capture_output=True, check=True).stdout
+
+
+class BakeTest(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.assets, self.out = Path(folder.name, "assets"), Path(folder.name, "out")
+        self.write(SOURCES)
+
+    def write(self, sources):
+        for name, text in sources.items():
+            (self.assets / name).parent.mkdir(parents=True, exist_ok=True)
+            (self.assets / name).write_text(text)
+
+    def edit(self, name, old, new):
+        self.write({name: (self.assets / name).read_text().replace(old, new)})
+
+    def run_bake(self):
+        return subprocess.run([sys.executable, BAKE, "--assets", self.assets, "--out", self.out],
+                              capture_output=True, text=True, check=False)
+
+    def files(self):
+        return {str(path.relative_to(self.out)): path.stat().st_mtime_ns
+                for path in self.out.rglob("*") if path.is_file()}
+
+    def bake(self):
+        """The files that this run wrote."""
+        before = self.files()
+        result = self.run_bake()
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return {name for name, _ in self.files().items() - before.items()}
+
+    def width_and_colour(self, name):
+        return output_of("convert", self.out / name, "-alpha", "off", "-depth", "8",
+                         "-format", "%w #%[hex:p{4,4}]", "info:").decode().lower()
+
+    def test_a_table_gives_variants_whose_palettes_reach_into_another_file(self):
+        self.assertEqual(self.bake(), {"ring/1.png", "ring/2.png", "sign.csb"})
+        self.assertEqual(self.width_and_colour("ring/1.png"), "8 #ff0000")
+        self.assertEqual(self.width_and_colour("ring/2.png"), "16 #0000ff")
+        self.assertEqual((self.out / "sign.csb").read_text(), '{"text": "open"}')
+
+    def test_only_what_changed_is_made_again(self):
+        self.bake()
+        self.assertEqual(self.bake(), set())
+        self.edit("shop/rings.csv", "#0000ff", "#00ff00")
+        self.assertEqual(self.bake(), {"ring/2.png"})
+        self.edit("common/gems.svg", "<rect", '<rect rx="2"')
+        self.assertEqual(self.bake(), {"ring/1.png", "ring/2.png"})
+        (self.out / "sign.csb").unlink()
+        self.assertEqual(self.bake(), {"sign.csb"})
+
+    def test_the_file_of_a_removed_row_goes(self):
+        self.bake()
+        self.edit("shop/rings.csv", "2, #0000ff, 16x16\n", "")
+        self.bake()
+        self.assertEqual(set(self.files()), {"ring/1.png", "sign.csb"})
+
+    def test_a_wrong_source_is_named_until_it_is_mended(self):
+        self.write({"shop/torn.json": '{"nodes": [', "shop/short.abc": TUNE.format("CDE | FG | ABc | c3 |]"),
+                    "shop/noises.sox": "[hush]\nsynth 1 sine 440 vol 0\n"})
+        for row, message in [("a.png gone.svg", "gone.svg"),
+                             ("a.png ring.svg#clasp", "ring.svg: nothing has the id clasp"),
+                             ("a.csb torn.json", "torn.json"),
+                             ("a.mp3 short.abc", "short.abc"),
+                             ("a.mp3 noises.sox#bang", "nothing is called bang"),
+                             ("a.mp3 noises.sox#hush", "wrong.bake:1: the sound is silent"),
+                             ("a.gif ring.svg", "no recipe makes a.gif"),
+                             ("sign.csb sign.json", "already made by")]:
+            with self.subTest(row):
+                self.write({"shop/wrong.bake": row})
+                for result in self.run_bake(), self.run_bake():
+                    self.assertEqual(result.returncode, 1)
+                    self.assertIn(message, result.stderr)
+                    self.assertNotIn("Traceback", result.stderr)
+        self.write({"shop/wrong.bake": "a.png ring.svg"})
+        self.assertEqual(self.bake(), {"a.png"})
+
+    def test_a_loop_decodes_to_its_exact_length_and_starts_with_its_own_tail(self):
+        self.write({"shop/tune.abc": TUNE.format("zCE | G3 |]"),
+                    "shop/noises.sox": "[hum]\nsynth 1.05 sine 200\n",
+                    "shop/shop.bake": "tune.mp3 tune.abc loop\nhum.mp3 noises.sox#hum loop=1\n"})
+        self.bake()
+        for name, seconds in ("tune.mp3", 3), ("hum.mp3", 1):
+            with self.subTest(name):
+                samples = array.array("h", output_of("lame", "--decode", "-t", self.out / name, "-"))
+                channels = int(output_of("soxi", "-c", self.out / name))
+                self.assertEqual(len(samples), seconds * 44100 * channels)
+                self.assertGreater(max(samples[:500]), max(samples[-500:]) / 3)
