@@ -82,13 +82,14 @@ class BakeTest(unittest.TestCase):
 
     def test_a_wrong_source_is_named_until_it_is_mended(self):
         self.write({"shop/torn.json": '{"nodes": [', "shop/short.abc": TUNE.format("CDE | FG | ABc | c3 |]"),
-                    "shop/noises.sox": "[hush]\nsynth 1 sine 440 vol 0\n"})
+                    "shop/noises.sox": "[hush]\nsynth 1 sine 440 vol 0\n\n[drone]\nsynth sine 440\n"})
         for row, message in [("a.png gone.svg", "gone.svg"),
                              ("a.png ring.svg#clasp", "ring.svg: nothing has the id clasp"),
                              ("a.csb torn.json", "torn.json"),
                              ("a.mp3 short.abc", "short.abc"),
                              ("a.mp3 noises.sox#bang", "nothing is called bang"),
                              ("a.mp3 noises.sox#hush", "wrong.bake:1: the sound is silent"),
+                             ("a.mp3 noises.sox#drone", "drone does not end"),
                              ("a.gif ring.svg", "no recipe makes a.gif"),
                              ("sign.csb sign.json", "already made by")]:
             with self.subTest(row):

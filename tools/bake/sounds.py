@@ -14,6 +14,7 @@ SOUND_BANK = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
 VOICE = "cmu_us_slt_arctic_hts"
 SPEAKING_PACE = 0.95
 PEAK_CEILING_DB = -3
+LONGEST_RECIPE_SECONDS = 20
 CLEAR_AND_EVEN = "highpass 110 equalizer 3200 1q 3 compand 0.002,0.08 6:-70,-70,-32,-24,0,-14 0 -90 0.005".split()
 TRIM_SILENT_END = "reverse silence 1 0.002 -54d fade t 0.02 reverse".split()
 
@@ -105,12 +106,16 @@ def _synthesis(path, name, values):
     def render(folder):
         waves = [folder / f"layer{number}.wav" for number in range(len(layers))]
         for wave, effects in zip(waves, layers):
-            _sox("-r", RATE, "-n", "-e", "float", wave, *effects)
+            # Left to itself, a line without a length writes until the disk is full.
+            _sox("-r", RATE, "-n", "-e", "float", wave, *effects, "trim", 0, LONGEST_RECIPE_SECONDS)
         wave = _mix(waves)
+        length = float(run("soxi", "-D", wave))
+        if length >= LONGEST_RECIPE_SECONDS:
+            raise BakeError(f"{path}: {name} does not end within {LONGEST_RECIPE_SECONDS} seconds")
         if "loop" not in values:
             return wave
         seconds = float(values["loop"])
-        overlap = float(run("soxi", "-D", wave)) - seconds
+        overlap = length - seconds
         return _folded(_process(wave, "faded", "fade", "t", overlap, 0, overlap), seconds)
 
     return recipe, render
