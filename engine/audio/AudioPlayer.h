@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace pearl {
+
+/// Plays one piece of music and many effects. An empty path plays nothing; a missing or damaged file is logged and
+/// plays nothing. Without a sound device everything works, silently.
+class AudioPlayer final {
+public:
+    /// Never 0 for an effect that has started.
+    using SoundId = unsigned int;
+
+    /// What a listener hears of: a piece of music or an effect has started.
+    struct Started {
+        std::string path;
+        bool isMusic;
+        bool loops;
+    };
+
+    static AudioPlayer& get();
+
+    void playMusic(const std::string& path, bool loop);
+    void stopMusic();
+    void pauseMusic();
+    void resumeMusic();
+    void preloadMusic(const std::string& path);
+    /// The path of the music that is playing; "" while none is, or it is paused.
+    std::string getPlayingMusic() const;
+
+    /// Returns 0 when nothing plays.
+    SoundId playEffect(const std::string& path, bool loop = false);
+    void stopEffect(SoundId id);
+    void stopAllEffects();
+    void preloadEffect(const std::string& path);
+    std::vector<std::string> getLoopingEffects() const;
+
+    /// Volumes run from 0 to 1.
+    void setMusicVolume(float volume);
+    void setEffectsVolume(float volume);
+    float getMusicVolume() const;
+    float getEffectsVolume() const;
+
+    /// Silences everything while the game is in the background; afterwards all is as it was.
+    void setSuspended(bool suspended);
+    /// Stops everything and gives the device back. The next use opens it again.
+    void close();
+
+    void setListener(std::function<void(const Started&)> listener);
+
+private:
+    struct Mixer;
+
+    AudioPlayer();
+    ~AudioPlayer();
+
+    std::unique_ptr<Mixer> mixer_;
+};
+
+}  // namespace pearl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
+
+namespace pearl {
+
+/// Pixels in memory: RGBA with premultiplied alpha, top row first. A plain value that any thread may own.
+class Image final {
+public:
+    Image() = default;
+    Image(int width, int height, Color fill = kTransparent);
+
+    /// Reads a PNG or JPEG through the search paths. A missing or damaged file is logged and gives nothing.
+    static std::optional<Image> load(const std::string& path);
+
+    /// Writes a JPEG when `path` ends in ".jpg", else a PNG, whole or not at all. A failure is logged.
+    bool save(const std::string& path) const;
+
+    int getWidth() const { return width_; }
+    int getHeight() const { return height_; }
+    Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    bool isEmpty() const { return pixels_.empty(); }
+    bool isOpaque() const;
+
+    bool isInside(int column, int row) const { return column >= 0 && column < width_ && row >= 0 && row < height_; }
+    Color& at(int column, int row) { return pixels_[index(column, row)]; }
+    const Color& at(int column, int row) const { return pixels_[index(column, row)]; }
+    std::span<Color> getPixels() { return pixels_; }
+    std::span<const Color> getPixels() const { return pixels_; }
+
+private:
+    std::size_t index(int column, int row) const { return static_cast<std::size_t>(row) * width_ + column; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Color> pixels_;
+};
+
+}  // namespace pearl

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/render/Blend.h"
+#include "engine/render/Image.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/ShaderProgram.h"
+
+namespace pearl {
+
+/// One rectangle to draw.
+struct Quad {
+    AffineTransform transform{};
+    /// Where it lies before the transform.
+    Rect area{};
+    /// Null for a flat colour.
+    Texture* texture = nullptr;
+    /// The part of the picture, in shares from its top left. A negative extent mirrors it.
+    Rect part{0, 0, 1, 1};
+    /// Not premultiplied.
+    Color tint = kWhite;
+    Blend blend{};
+    /// Null for the stock program.
+    ShaderProgram* program = nullptr;
+};
+
+/// Draws quads in the order given, in as few GL calls as it can, to the screen or into a target.
+class Renderer final {
+public:
+    static Renderer& get();
+
+    /// Needs a current GL context. Textures and programs that outlive `close` are harmless but useless.
+    void open();
+    void close();
+    bool isOpen() const { return stock_ != nullptr; }
+
+    /// `visible` design units fill `viewport`, which is in pixels of the window.
+    void beginScreen(const Rect& viewport, Size visible);
+    /// A screen pass that draws nothing, for frames that nobody looks at. Targets are still drawn into.
+    void beginUnseenScreen();
+    /// Passes nest. One design unit is one pixel of the target; scissor and stencil start afresh.
+    void beginTarget(RenderTarget* target);
+    void endPass();
+
+    void draw(const Quad& quad);
+    /// Puts `drawing` off until the end of the pass, lower orders first.
+    void drawLast(int order, std::function<void()> drawing);
+    /// Draws `content` only inside `area`, which is in the pass's coordinates, and inside any outer such area.
+    void drawInside(const Rect& area, const std::function<void()>& content);
+    /// Draws `content` only where `mask` draws pixels of an alpha above `threshold`.
+    void drawMasked(const std::function<void()>& mask, float threshold, const std::function<void()>& content);
+    void clear(Color color);
+
+    /// Hands the queued quads to GL without waiting for them.
+    void flush();
+    /// Waits until GL has drawn everything.
+    void finish();
+    /// The pixels of the current pass.
+    Image readPixels();
+    /// Reads and resets GL's error flag; 0 when there is no error.
+    unsigned int takeGlError();
+
+private:
+    struct Vertex {
+        Vec2 position;
+        Vec2 uv;
+        Color tint;
+    };
+
+    struct Pass {
+        Ref<RenderTarget> target{};
+        Rect viewport{};
+        Size size{};
+        bool unseen = false;
+        std::optional<Rect> scissor{};
+        int maskDepth = 0;
+        int maskStep = 0;
+        std::multimap<int, std::function<void()>> postponed{};
+    };
+
+    struct Batch {
+        Ref<Texture> texture;
+        Ref<ShaderProgram> program;
+        Blend blend;
+        bool shrunk = false;
+    };
+
+    void beginPass(Pass pass);
+    void selectBatch(const Quad& quad);
+    void bindPass();
+    void applyClipping();
+    void changeMask(const std::function<void()>& mask, float threshold, int step);
+
+    std::vector<Pass> passes_;
+    std::vector<Vertex> vertices_;
+    Batch batch_;
+    Ref<ShaderProgram> stock_;
+    Ref<ShaderProgram> mask_;
+    Ref<Texture> white_;
+    unsigned int indices_ = 0;
+};
+
+}  // namespace pearl

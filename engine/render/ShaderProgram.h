@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/Color.h"
+#include "engine/render/Texture.h"
+
+namespace pearl {
+
+/// The stock vertex shader. It hands on `varying vec2 uv` (0 to 1 from the picture's top left) and `varying vec4 tint`
+/// (colour and opacity, premultiplied). A fragment shader finds the sprite's picture in `uniform sampler2D picture`.
+extern const char* const kSpriteVertexShader;
+
+/// A GLSL ES program with its own uniform values, which start at zero.
+class ShaderProgram final : public Object {
+public:
+    /// A `Color` arrives as a vec4 from 0 to 1. A texture is not kept alive: once gone, it reads as opaque black.
+    using Value = std::variant<int, float, Vec2, Color, Weak<Texture>>;
+
+    /// Null, and logged, when the sources do not build.
+    static ShaderProgram* create(std::string_view vertexSource, std::string_view fragmentSource);
+
+    explicit ShaderProgram(unsigned int name);
+    ~ShaderProgram() override;
+
+    /// Holds for what is drawn from now on. A name that the shaders do not use is ignored.
+    void setUniform(std::string_view name, Value value);
+
+private:
+    friend class Renderer;
+
+    struct Uniform {
+        int location;
+        Value value;
+        bool changed;
+    };
+
+    void use(Size drawn, bool topDown);
+
+    unsigned int name_;
+    int projection_;
+    std::map<std::string, Uniform, std::less<>> uniforms_;
+};
+
+/// Programs kept under a name.
+class ProgramCache final {
+public:
+    static ProgramCache& get();
+
+    /// Replaces a program of the same name.
+    void add(const std::string& name, ShaderProgram* program) { programs_[name] = program; }
+    void remove(const std::string& name) { programs_.erase(name); }
+    ShaderProgram* find(const std::string& name) const;
+    void clear() { programs_.clear(); }
+
+private:
+    std::map<std::string, Ref<ShaderProgram>> programs_;
+};
+
+}  // namespace pearl

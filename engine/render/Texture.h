@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Object.h"
+
+namespace pearl {
+
+class Image;
+
+/// A picture on the GPU, clamped at its edges. Coordinate (0, 0) is its top left, also when it is drawn into.
+class Texture final : public Object {
+public:
+    explicit Texture(const Image& image);
+    /// With undefined content, to be drawn into.
+    Texture(int width, int height);
+    ~Texture() override;
+
+    static int getLiveCount();
+
+    Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    bool isOpaque() const { return opaque_; }
+
+    /// Replaces the pixels, and with them the size.
+    void update(const Image& image);
+
+    /// Smooth (the default) or nearest-pixel sampling.
+    void setSmooth(bool smooth);
+    bool isSmooth() const { return smooth_; }
+
+    /// Samples through mipmaps from now on. A picture drawn much smaller than it is gets them unasked.
+    void generateMipmaps();
+    bool hasMipmaps() const { return mipmapped_; }
+
+private:
+    friend class Renderer;
+    friend class RenderTarget;
+    friend class ShaderProgram;
+
+    void upload(int width, int height, const void* pixels);
+    void bind(int unit, bool shrunk = false);
+
+    unsigned int name_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    int filter_ = 0;
+    bool opaque_ = false;
+    bool smooth_ = true;
+    bool mipmapped_ = false;
+    bool mipmapsFresh_ = false;
+};
+
+}  // namespace pearl

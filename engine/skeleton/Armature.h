@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/skeleton/Bone.h"
+
+namespace pearl {
+
+enum class MovementEvent { Started, Completed, LoopCompleted };
+
+/// The skeleton files that have been read (docs/assets.md).
+class ArmatureLibrary final {
+public:
+    static ArmatureLibrary& get();
+
+    /// False, and logged, when the file is missing or damaged.
+    bool load(const std::string& path);
+    /// Armatures made from the file keep what they need.
+    void unload(const std::string& path);
+};
+
+/// A figure of bones, placed and scaled about the skeleton's origin. Its pose is valid as soon as it is created or
+/// told to play, and its content size is that of its resting pose.
+class Armature final : public Node {
+public:
+    using MovementCallback = std::function<void(Armature*, MovementEvent, const std::string& movement)>;
+    using FrameEventCallback = std::function<void(const std::string& event)>;
+
+    /// Null when no loaded file has an armature of that name.
+    static Armature* create(const std::string& name);
+    /// With no bones and no movements, for a scene that goes on without its figure.
+    static Armature* createEmpty();
+
+    /// Null when there is none.
+    Bone* getBone(const std::string& name) const;
+    const std::map<std::string, Ref<Bone>>& getBones() const;
+    /// What that bone shows; null when it shows nothing or there is no such bone.
+    Node* getDisplay(const std::string& bone) const;
+
+    /// Plays the movement from its start, looping if the file says so. One that the armature lacks completes at the
+    /// next frame, so that whoever waits for it goes on.
+    void play(const std::string& movement);
+    void playIndex(int index);
+    /// Goes back to the first pose of the movement and stays there.
+    void rewindAndStop();
+    /// The movement played last; "" at first.
+    const std::string& getMovement() const;
+    bool isPlaying() const;
+
+    /// Either may play another movement, replace itself or remove the armature.
+    void setMovementCallback(MovementCallback callback);
+    void setFrameEventCallback(FrameEventCallback callback);
+};
+
+}  // namespace pearl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace pearl {
+
+/// The key-value store in the writable directory. A setting is on disk when its setter returns. A damaged file is
+/// set aside, and a value of another type reads as the fallback.
+class Settings final {
+public:
+    static Settings& get();
+
+    bool getBool(const std::string& key, bool fallback = false);
+    int getInt(const std::string& key, int fallback = 0);
+    float getFloat(const std::string& key, float fallback = 0);
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+
+    /// Forgets what is in memory, so that the next use reads the file as a new process would.
+    void reload();
+
+private:
+    std::map<std::string, std::variant<bool, int, float>> values_;
+    bool loaded_ = false;
+};
+
+}  // namespace pearl
