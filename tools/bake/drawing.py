@@ -8,7 +8,7 @@ import xml.etree.ElementTree as ET
 from manifest import BakeError, parse_values, read_table, read_text
 
 COLOUR = re.compile(r"#[0-9a-fA-F]{6}\b")
-LOCAL_URL = re.compile(r"url\(#([^)]+)\)")
+URL = re.compile(r"url\(([^)#]*#[^)]+)\)")
 FRAME_ATTRIBUTES = {"id", "x", "y", "width", "height", "viewBox", "version", "overflow"}
 NEVER_DRAWN = {"defs", "title", "desc", "metadata"}
 
@@ -130,12 +130,12 @@ class Composer:
             self.defs.append(element)
         return unique
 
-    def _link(self, element, scope):
+    def _link(self, reference, element, scope):
         folder = scope.drawing.path.parent
         palette = dict(scope.palette)
         for word in element.get("data-palette", "").split():
             palette |= parse_values([scope.recolour(word)]) if "=" in word else read_table(folder, word)[0]
-        file, _, name = element.get("href").partition("#")
+        file, _, name = reference.partition("#")
         drawing = load((folder / file).resolve()) if file else scope.drawing
         return "#" + self._define(name, self._scope(drawing, palette))
 
@@ -143,9 +143,9 @@ class Composer:
         copy = ET.Element(element.tag)
         for name, value in element.items():
             if name == "href":
-                copy.set(name, self._link(element, scope))
+                copy.set(name, self._link(value, element, scope))
             elif name != "id" and not name.startswith("data-"):
-                linked = LOCAL_URL.sub(lambda match: f"url(#{self._define(match[1], scope)})", value)
+                linked = URL.sub(lambda match: f"url({self._link(match[1], element, scope)})", value)
                 copy.set(name, scope.recolour(linked))
         if element.tag in ("text", "tspan", "textPath"):
             copy.text, copy.tail = element.text, element.tail
