@@ -4,6 +4,9 @@
 
 namespace pearl {
 
+/// Frame times add up inexactly: a moment counts as reached when it is no more seconds away than this.
+inline constexpr double kTimeTolerance = 1e-5;
+
 /// The one source of frame time, wall-clock time and random seeds. Tests put their own in its place.
 class Clock {
 public:

@@ -37,7 +37,8 @@ public:
     /// Lines below this level are not printed.
     static void setThreshold(Level level);
 
-    /// Hands every line, printed or not, to `listener`, one at a time. It must not log.
+    /// Hands every line, printed or not, to `listener`, one at a time. It must not log. A new listener hears of
+    /// every bad file afresh.
     static void setListener(std::function<void(const Line&)> listener);
 };
 

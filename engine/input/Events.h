@@ -54,10 +54,12 @@ class Events final {
 public:
     static Events& get();
 
-    /// Asked in the node's turn, front to back, while the node is on stage, hidden or not.
+    /// Asked in the node's turn, front to back, while the node is on stage, hidden or not. If the node leaves
+    /// the stage under a finger, it hears no more of that touch than its own `cancelled` at the end.
     Listener* onTouch(Node* node, TouchHandlers handlers);
     /// Asked after all nodes, lower priorities first, on stage or not.
     Listener* onTouch(Object* owner, int priority, TouchHandlers handlers);
+    /// These two are asked while their owner is awake.
     Listener* onGesture(Object* owner, GestureHandler handler);
     Listener* onKey(Object* owner, KeyHandlers handlers);
     Listener* onEvent(Object* owner, const std::string& name, std::function<void(const CustomEvent&)> handler);
@@ -94,7 +96,9 @@ private:
     Listener* subscribe(std::vector<Ref<L>>& list, Object* owner, L* listener);
     std::vector<Ref<TouchListener>> touchListenersInTurn();
     bool isHolding(const TouchListener* listener) const;
+    void dropEnded();
     bool deliverMove(long finger);
+    void deliverGesture(const std::vector<long>& moved);
     void lift(long finger, bool cancelled);
     void deliverKey(int key, std::function<void(int)> KeyHandlers::*handler);
 

@@ -36,7 +36,9 @@ public:
     /// Needs a current GL context. Textures and programs that outlive `close` are harmless but useless.
     void open();
     void close();
-    bool isOpen() const { return stock_ != nullptr; }
+    bool isOpen() const { return context_ != 0; }
+    /// Differs each time the renderer is opened, and is 0 while it is closed. A GL name holds in one context only.
+    int getContext() const { return context_; }
 
     /// `visible` design units fill `viewport`, which is in pixels of the window.
     void beginScreen(const Rect& viewport, Size visible);
@@ -90,6 +92,9 @@ private:
     };
 
     void beginPass(Pass pass);
+    bool isDrawing() const { return !passes_.empty() && !passes_.back().unseen; }
+    bool wouldShow(const Quad& quad) const;
+    bool isShrunk(const Quad& quad) const;
     void selectBatch(const Quad& quad);
     void bindPass();
     void applyClipping();
@@ -102,6 +107,7 @@ private:
     Ref<ShaderProgram> mask_;
     Ref<Texture> white_;
     unsigned int indices_ = 0;
+    int context_ = 0;
 };
 
 }  // namespace pearl

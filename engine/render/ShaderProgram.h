@@ -38,9 +38,13 @@ private:
         bool changed;
     };
 
+    /// Where the stock vertex shader takes its inputs.
+    enum Attribute { kPosition, kUv, kTint };
+
     void use(Size drawn, bool topDown);
 
     unsigned int name_;
+    int context_;
     int projection_;
     std::map<std::string, Uniform, std::less<>> uniforms_;
 };

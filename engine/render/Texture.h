@@ -40,6 +40,7 @@ private:
     void bind(int unit, bool shrunk = false);
 
     unsigned int name_ = 0;
+    int context_ = 0;
     int width_ = 0;
     int height_ = 0;
     int filter_ = 0;

@@ -34,6 +34,7 @@ public:
 private:
     struct Loading;
 
+    Texture* find(const std::string& file) const;
     Texture* add(const std::string& file, const std::optional<Image>& image);
 
     std::map<std::string, Ref<Texture>> textures_;

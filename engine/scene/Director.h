@@ -62,7 +62,9 @@ private:
     FadeTransition* transition() const;
     float takeFrameTime();
     void changeScene(const Request& request);
+    Ref<Scene> abandonTransition();
     void advanceTransition(float seconds);
+    void handOver(Scene* outgoing, Scene* incoming);
 
     Ref<View> view_;
     Ref<Scene> running_;

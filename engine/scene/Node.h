@@ -155,6 +155,7 @@ private:
     void insertChild(Ref<Node> child);
     void notifyChildren(const std::function<void(Node*)>& notify);
     void advanceActions(float seconds);
+    void drawSelf(const DrawState& state);
 
     Vec2 position_;
     Vec2 scale_{1, 1};

@@ -1,0 +1,35 @@
+#include "engine/render/RenderTarget.h"
+
+#include <GLES2/gl2.h>
+
+#include "engine/render/Renderer.h"
+
+namespace pearl {
+
+RenderTarget::RenderTarget(int width, int height) : texture_(make<Texture>(width, height)) {
+    glGenFramebuffers(1, &framebuffer_);
+    bind();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_->name_, 0);
+}
+
+RenderTarget::~RenderTarget() {
+    if (texture_->context_ != Renderer::get().getContext()) return;
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteRenderbuffers(1, &stencil_);
+}
+
+void RenderTarget::bind() {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    texture_->mipmapsFresh_ = false;
+    texture_->opaque_ = false;
+}
+
+void RenderTarget::requireStencil() {
+    if (stencil_) return;
+    glGenRenderbuffers(1, &stencil_);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture_->width_, texture_->height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+}
+
+}  // namespace pearl

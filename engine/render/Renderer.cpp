@@ -1,0 +1,298 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+
+namespace pearl {
+namespace {
+
+constexpr std::size_t kCorners = 4;
+constexpr std::array<GLushort, 6> kTwoTriangles{0, 1, 2, 2, 1, 3};
+constexpr std::size_t kQuadsInBatch = 4096;
+
+/// Below this many pixels to a pixel of the picture, plain smoothing starts to skip detail.
+constexpr float kShrunkScale = 0.58f;
+
+constexpr const char* kStockShader = R"(
+precision mediump float;
+uniform sampler2D picture;
+varying vec2 uv;
+varying lowp vec4 tint;
+
+void main() {
+    gl_FragColor = texture2D(picture, uv) * tint;
+}
+)";
+
+constexpr const char* kMaskShader = R"(
+precision mediump float;
+uniform sampler2D picture;
+uniform float threshold;
+varying vec2 uv;
+varying lowp vec4 tint;
+
+void main() {
+    if (texture2D(picture, uv).a * tint.a <= threshold) discard;
+    gl_FragColor = vec4(1.0);
+}
+)";
+
+int pixel(float coordinate) {
+    return static_cast<int>(std::lround(coordinate));
+}
+
+void setEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+GLenum toGl(Blend::Factor factor) {
+    switch (factor) {
+        case Blend::Factor::Zero: return GL_ZERO;
+        case Blend::Factor::One: return GL_ONE;
+        case Blend::Factor::SourceAlpha: return GL_SRC_ALPHA;
+        case Blend::Factor::OneMinusSourceAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+    }
+    return GL_ONE;
+}
+
+GLuint bindQuadIndices() {
+    std::vector<GLushort> indices;
+    for (std::size_t quad = 0; quad < kQuadsInBatch; ++quad) {
+        for (const GLushort corner : kTwoTriangles) indices.push_back(static_cast<GLushort>(quad * kCorners + corner));
+    }
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+    const auto bytes = static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort));
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, bytes, indices.data(), GL_STATIC_DRAW);
+    return buffer;
+}
+
+void turnUpsideDown(Image& image) {
+    for (int top = 0, bottom = image.getHeight() - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(&image.at(0, top), &image.at(0, top) + image.getWidth(), &image.at(0, bottom));
+    }
+}
+
+}  // namespace
+
+Renderer& Renderer::get() {
+    static auto& instance = *new Renderer;
+    return instance;
+}
+
+void Renderer::open() {
+    static int contexts = 0;
+    close();
+    context_ = ++contexts;
+    stock_ = ShaderProgram::create(kSpriteVertexShader, kStockShader);
+    white_ = make<Texture>(Image(1, 1, kWhite));
+    indices_ = bindQuadIndices();
+    for (const GLuint attribute : {ShaderProgram::kPosition, ShaderProgram::kUv, ShaderProgram::kTint}) {
+        glEnableVertexAttribArray(attribute);
+    }
+    glDisable(GL_DITHER);
+}
+
+void Renderer::close() {
+    if (!isOpen()) return;
+    glDeleteBuffers(1, &indices_);
+    *this = Renderer();
+}
+
+void Renderer::beginScreen(const Rect& viewport, Size visible) {
+    beginPass({.viewport = viewport, .size = visible});
+}
+
+void Renderer::beginUnseenScreen() {
+    beginPass({.unseen = true});
+}
+
+void Renderer::beginTarget(RenderTarget* target) {
+    const Size size = target->getTexture()->getSize();
+    beginPass({.target = target, .viewport = Rect::from({}, size), .size = size});
+}
+
+void Renderer::endPass() {
+    while (!passes_.back().postponed.empty()) {
+        for (const auto& [order, drawing] : std::exchange(passes_.back().postponed, {})) drawing();
+    }
+    flush();
+    passes_.pop_back();
+    batch_ = {};
+}
+
+void Renderer::draw(const Quad& quad) {
+    if (!isDrawing() || !wouldShow(quad)) return;
+    selectBatch(quad);
+
+    const Color tint = quad.tint.premultiplied();
+    const Rect& area = quad.area;
+    const Rect& part = quad.part;
+    vertices_.push_back({quad.transform.apply({area.x, area.top()}), {part.x, part.y}, tint});
+    vertices_.push_back({quad.transform.apply({area.x, area.y}), {part.x, part.top()}, tint});
+    vertices_.push_back({quad.transform.apply({area.right(), area.top()}), {part.right(), part.y}, tint});
+    vertices_.push_back({quad.transform.apply({area.right(), area.y}), {part.right(), part.top()}, tint});
+}
+
+void Renderer::drawLast(int order, std::function<void()> drawing) {
+    if (!passes_.empty()) passes_.back().postponed.emplace(order, std::move(drawing));
+}
+
+void Renderer::drawInside(const Rect& area, const std::function<void()>& content) {
+    if (!isDrawing()) return content();
+    flush();
+    const std::optional<Rect> outer = passes_.back().scissor;
+    passes_.back().scissor = area.intersection(outer.value_or(Rect::from({}, passes_.back().size)));
+    content();
+    flush();
+    passes_.back().scissor = outer;
+}
+
+void Renderer::drawMasked(const std::function<void()>& mask, float threshold, const std::function<void()>& content) {
+    if (!isDrawing()) return content();
+    flush();
+    if (passes_.back().maskDepth == 0) {
+        bindPass();
+        if (RenderTarget* target = passes_.back().target) target->requireStencil();
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+    changeMask(mask, threshold, +1);
+    content();
+    changeMask(mask, threshold, -1);
+}
+
+void Renderer::clear(Color color) {
+    if (!isDrawing()) return;
+    flush();
+    bindPass();
+    const auto share = [](int channel) { return static_cast<float>(channel) / kOpaque; };
+    glClearColor(share(color.r), share(color.g), share(color.b), share(color.a));
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::flush() {
+    if (vertices_.empty()) return;
+    const Pass& pass = passes_.back();
+    batch_.program->use(pass.size, pass.target != nullptr);
+    batch_.texture->bind(0, batch_.shrunk);
+    bindPass();
+    setEnabled(GL_BLEND, batch_.blend != kBlendReplace);
+    glBlendFunc(toGl(batch_.blend.source), toGl(batch_.blend.destination));
+
+    const Vertex& first = vertices_.front();
+    glVertexAttribPointer(ShaderProgram::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(ShaderProgram::kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+    glVertexAttribPointer(ShaderProgram::kTint, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.tint);
+    const auto indices = static_cast<GLsizei>(vertices_.size() / kCorners * kTwoTriangles.size());
+    glDrawElements(GL_TRIANGLES, indices, GL_UNSIGNED_SHORT, nullptr);
+    vertices_.clear();
+}
+
+void Renderer::finish() {
+    flush();
+    glFinish();
+}
+
+Image Renderer::readPixels() {
+    if (!isDrawing()) return {};
+    flush();
+    bindPass();
+    const Rect& area = passes_.back().viewport;
+    Image image(pixel(area.width), pixel(area.height));
+    glReadPixels(pixel(area.x), pixel(area.y), image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.getPixels().data());
+    if (!passes_.back().target && !image.isEmpty()) turnUpsideDown(image);
+    return image;
+}
+
+unsigned int Renderer::takeGlError() {
+    return isOpen() ? glGetError() : GL_NO_ERROR;
+}
+
+void Renderer::beginPass(Pass pass) {
+    flush();
+    pass.unseen = pass.unseen || !stock_;
+    passes_.push_back(std::move(pass));
+}
+
+bool Renderer::wouldShow(const Quad& quad) const {
+    if (quad.tint.a == 0 && quad.blend == kBlendPremultiplied && !quad.program) return false;
+    const Pass& pass = passes_.back();
+    const Rect shown = pass.scissor.value_or(Rect::from({}, pass.size));
+    return quad.transform.boundsOf(quad.area).intersection(shown).width > 0;
+}
+
+bool Renderer::isShrunk(const Quad& quad) const {
+    if (!quad.texture) return false;
+    const Pass& pass = passes_.back();
+    const AffineTransform& t = quad.transform;
+    const Size picture = quad.texture->getSize();
+    const float zoom = pass.viewport.width / pass.size.width / kShrunkScale;
+    const auto isShrunkAlong = [zoom](Vec2 axis, float length, float pictureLength) {
+        return (axis.x * axis.x + axis.y * axis.y) * length * length * zoom * zoom < pictureLength * pictureLength;
+    };
+    return isShrunkAlong({t.a, t.b}, quad.area.width, picture.width * quad.part.width) &&
+           isShrunkAlong({t.c, t.d}, quad.area.height, picture.height * quad.part.height);
+}
+
+void Renderer::selectBatch(const Quad& quad) {
+    Texture* texture = quad.texture ? quad.texture : white_.get();
+    ShaderProgram* program = quad.program ? quad.program : stock_.get();
+    if (passes_.back().maskStep != 0) program = mask_;
+    const bool covers = !quad.program && quad.blend == kBlendPremultiplied && quad.tint.a == kOpaque;
+    const Blend blend = covers && texture->isOpaque() ? kBlendReplace : quad.blend;
+    const bool shrunk = isShrunk(quad);
+
+    const bool fits = vertices_.size() < kQuadsInBatch * kCorners && texture == batch_.texture &&
+                      program == batch_.program && blend == batch_.blend && shrunk == batch_.shrunk;
+    if (fits) return;
+    flush();
+    batch_ = {texture, program, blend, shrunk};
+}
+
+void Renderer::bindPass() {
+    const Pass& pass = passes_.back();
+    if (pass.target) {
+        pass.target->bind();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    const Rect& area = pass.viewport;
+    glViewport(pixel(area.x), pixel(area.y), pixel(area.width), pixel(area.height));
+    applyClipping();
+}
+
+void Renderer::applyClipping() {
+    const Pass& pass = passes_.back();
+    setEnabled(GL_SCISSOR_TEST, pass.scissor.has_value());
+    if (pass.scissor) {
+        const Vec2 zoom{pass.viewport.width / pass.size.width, pass.viewport.height / pass.size.height};
+        const AffineTransform toPixels = pass.target ? AffineTransform::placing({0, pass.size.height}, {}, {1, -1})
+                                                     : AffineTransform::placing(pass.viewport.origin(), {}, zoom);
+        const Rect area = toPixels.boundsOf(*pass.scissor);
+        glScissor(pixel(area.x), pixel(area.y), pixel(area.right()) - pixel(area.x), pixel(area.top()) - pixel(area.y));
+    }
+
+    // A pixel's stencil value counts the masks that it lies inside.
+    const bool changesMask = pass.maskStep != 0;
+    setEnabled(GL_STENCIL_TEST, changesMask || pass.maskDepth > 0);
+    glColorMask(!changesMask, !changesMask, !changesMask, !changesMask);
+    glStencilFunc(GL_EQUAL, pass.maskDepth, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, pass.maskStep > 0 ? GL_INCR : changesMask ? GL_DECR : GL_KEEP);
+}
+
+void Renderer::changeMask(const std::function<void()>& mask, float threshold, int step) {
+    flush();
+    if (!mask_) mask_ = ShaderProgram::create(kSpriteVertexShader, kMaskShader);
+    mask_->setUniform("threshold", threshold);
+    passes_.back().maskStep = step;
+    mask();
+    flush();
+    passes_.back().maskStep = 0;
+    passes_.back().maskDepth += step;
+}
+
+}  // namespace pearl

@@ -1,0 +1,136 @@
+#include "engine/render/ShaderProgram.h"
+
+#include <GLES2/gl2.h>
+
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace pearl {
+
+const char* const kSpriteVertexShader = R"(
+attribute vec2 cornerPosition;
+attribute vec2 cornerUv;
+attribute vec4 cornerTint;
+uniform vec4 projection;
+varying mediump vec2 uv;
+varying lowp vec4 tint;
+
+void main() {
+    gl_Position = vec4(cornerPosition * projection.xy + projection.zw, 0.0, 1.0);
+    uv = cornerUv;
+    tint = cornerTint;
+}
+)";
+
+namespace {
+
+void logComplaint(GLuint name, decltype(glGetShaderInfoLog)* getLog) {
+    std::array<char, 1024> complaint{};
+    getLog(name, complaint.size(), nullptr, complaint.data());
+    Log::error("A shader program does not build: %s", complaint.data());
+}
+
+bool attachShader(GLuint program, GLenum kind, std::string_view source) {
+    const GLuint shader = glCreateShader(kind);
+    const char* text = source.empty() ? "" : source.data();
+    const auto length = static_cast<GLint>(source.size());
+    glShaderSource(shader, 1, &text, &length);
+    glCompileShader(shader);
+
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    if (!compiled) logComplaint(shader, glGetShaderInfoLog);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+    return compiled;
+}
+
+bool link(GLuint program) {
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) logComplaint(program, glGetProgramInfoLog);
+    return linked;
+}
+
+/// Hands a uniform's value to the program in use.
+struct Upload {
+    GLint location;
+    int textureUnit;
+
+    void operator()(int value) const { glUniform1i(location, value); }
+    void operator()(float value) const { glUniform1f(location, value); }
+    void operator()(Vec2 value) const { glUniform2f(location, value.x, value.y); }
+    void operator()(const Weak<Texture>&) const { glUniform1i(location, textureUnit); }
+    void operator()(Color value) const {
+        const auto share = [](int channel) { return static_cast<float>(channel) / kOpaque; };
+        glUniform4f(location, share(value.r), share(value.g), share(value.b), share(value.a));
+    }
+};
+
+}  // namespace
+
+ShaderProgram* ShaderProgram::create(std::string_view vertexSource, std::string_view fragmentSource) {
+    const GLuint program = glCreateProgram();
+    glBindAttribLocation(program, kPosition, "cornerPosition");
+    glBindAttribLocation(program, kUv, "cornerUv");
+    glBindAttribLocation(program, kTint, "cornerTint");
+    if (attachShader(program, GL_VERTEX_SHADER, vertexSource) &&
+        attachShader(program, GL_FRAGMENT_SHADER, fragmentSource) && link(program)) {
+        return make<ShaderProgram>(program);
+    }
+    glDeleteProgram(program);
+    return nullptr;
+}
+
+ShaderProgram::ShaderProgram(unsigned int name)
+    : name_(name), context_(Renderer::get().getContext()), projection_(glGetUniformLocation(name, "projection")) {}
+
+ShaderProgram::~ShaderProgram() {
+    if (context_ == Renderer::get().getContext()) glDeleteProgram(name_);
+}
+
+void ShaderProgram::setUniform(std::string_view name, Value value) {
+    Renderer::get().flush();
+    auto place = uniforms_.find(name);
+    if (place == uniforms_.end()) {
+        const std::string key(name);
+        place = uniforms_.emplace(key, Uniform{glGetUniformLocation(name_, key.c_str()), {}, false}).first;
+    }
+    place->second.value = std::move(value);
+    place->second.changed = true;
+}
+
+void ShaderProgram::use(Size drawn, bool topDown) {
+    glUseProgram(name_);
+    const float up = topDown ? -1 : 1;
+    glUniform4f(projection_, 2 / drawn.width, up * 2 / drawn.height, -1, -up);
+
+    // Unit 0 has the sprite's own picture.
+    int unit = 0;
+    for (auto& [name, uniform] : uniforms_) {
+        if (uniform.location < 0) continue;
+        const auto* texture = std::get_if<Weak<Texture>>(&uniform.value);
+        if (texture && *texture) {
+            (*texture)->bind(++unit);
+        } else if (texture) {
+            glActiveTexture(GL_TEXTURE0 + ++unit);
+            glBindTexture(GL_TEXTURE_2D, 0);
+        }
+        if (std::exchange(uniform.changed, false) || texture) std::visit(Upload{uniform.location, unit}, uniform.value);
+    }
+}
+
+ProgramCache& ProgramCache::get() {
+    static auto& instance = *new ProgramCache;
+    return instance;
+}
+
+ShaderProgram* ProgramCache::find(const std::string& name) const {
+    const auto place = programs_.find(name);
+    return place == programs_.end() ? nullptr : place->second.get();
+}
+
+}  // namespace pearl
