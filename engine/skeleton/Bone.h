@@ -1,10 +1,15 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/animation/Clip.h"
 #include "engine/scene/Sprite.h"
 
 namespace pearl {
 
 class Armature;
+class Bone;
+struct BoneData;
 
 /// A place relative to a bone's parent, or to a display's bone.
 struct BonePose {
@@ -15,7 +20,16 @@ struct BonePose {
 };
 
 /// A picture on a bone. Unlike any other display's, its world transform includes the armature's.
-class Skin final : public Sprite {};
+class Skin final : public Sprite {
+public:
+    AffineTransform getNodeToParentTransform() const override;
+    AffineTransform getNodeToWorldTransform() const override;
+
+private:
+    friend class Bone;
+
+    Weak<Bone> bone_;
+};
 
 /// A joint of an armature, showing one of its displays. It is on stage with the armature, and its own position,
 /// rotation and scale, which start neutral and can run actions, add to the animated pose. Its world transform is the
@@ -24,16 +38,19 @@ class Bone final : public Node {
 public:
     static constexpr int kNoDisplay = -1;
 
-    Armature* getArmature() const;
+    Bone(Armature* armature, Bone* parent, const BoneData& data);
+
+    Armature* getArmature() const { return armature_; }
     /// As the file gives it.
-    const BonePose& getRestPose() const;
+    const BonePose& getRestPose() const { return rest_; }
     AffineTransform getNodeToArmatureTransform() const;
+    AffineTransform getNodeToParentTransform() const override { return getNodeToArmatureTransform(); }
 
     /// The display that is showing; null when none is.
     Node* getDisplay() const;
     /// The same, if it is a `Skin`.
-    Skin* getSkin() const;
-    int getDisplayIndex() const;
+    Skin* getSkin() const { return dynamic_cast<Skin*>(getDisplay()); }
+    int getDisplayIndex() const { return displayIndex_; }
     /// An index without a display shows none.
     void changeDisplayWithIndex(int index);
     /// Puts any node in the place of that display, or after the last. The bone places it, now and whenever the pose
@@ -42,6 +59,20 @@ public:
 
     /// For all of its skins.
     void setBlend(Blend blend);
+
+private:
+    friend class Armature;
+
+    void draw(const DrawState& state) override;
+    void setPose(const Pose& pose);
+    void placeDisplays();
+
+    Weak<Armature> armature_;
+    Weak<Bone> parentBone_;
+    BonePose rest_;
+    Pose pose_;
+    std::vector<Ref<Node>> displays_;
+    int displayIndex_ = kNoDisplay;
 };
 
 }  // namespace pearl
