@@ -35,7 +35,6 @@ private:
     bool touchBegan(Touch* touch);
     void touchMoved(Touch* touch);
     void touchEnded();
-    void tell(Callback callback);
 
     bool enabled_ = true;
     int savedZOrder_ = 0;

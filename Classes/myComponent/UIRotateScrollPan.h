@@ -52,7 +52,7 @@ private:
     void coast(float seconds);
     void turnBy(float distance);
     void snap();
-    void place(Item& item, int angle) const;
+    void place(Item& item, int slot) const;
     void refillPlaces();
     void updateSelection();
 

@@ -93,6 +93,12 @@ Listener* Events::onEvent(Object* owner, const std::string& name, std::function<
     return subscribe(eventListeners_, owner, make<Subscription<NamedHandler>>(NamedHandler{name, std::move(handler)}));
 }
 
+void Events::offEvent(const Object* owner, const std::string& name) {
+    for (const auto& listener : eventListeners_) {
+        if (listener->getOwner() == owner && listener->handler.name == name) listener->remove();
+    }
+}
+
 void Events::post(const std::string& name, std::any payload) {
     const CustomEvent event{std::move(payload)};
     forEachEnabled(eventListeners_, [&](auto& listener) {

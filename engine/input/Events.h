@@ -63,6 +63,8 @@ public:
     Listener* onGesture(Object* owner, GestureHandler handler);
     Listener* onKey(Object* owner, KeyHandlers handlers);
     Listener* onEvent(Object* owner, const std::string& name, std::function<void(const CustomEvent&)> handler);
+    /// Ends the owner's subscriptions to that event.
+    void offEvent(const Object* owner, const std::string& name);
 
     /// Calls the listeners of `name` at once, in the order in which they subscribed.
     void post(const std::string& name, std::any payload = {});

@@ -55,7 +55,7 @@ protected:
 
 private:
     struct AutoScroll {
-        float remaining;
+        float goal;
         float speed;
     };
 
@@ -67,11 +67,13 @@ private:
 
     Node* getItemParent() override { return container_; }
     void layOut() override;
+    void placeItems(const std::vector<float>& lineThicknesses);
 
     bool isVertical() const { return direction_ == Direction::Vertical; }
     float along(Vec2 v) const { return isVertical() ? v.y : v.x; }
     float getEndOffset() const;
-    float getDistanceToLimits() const;
+    float withinLimits(float offset) const;
+    bool isBeyondLimits() const { return withinLimits(getContentOffset()) != getContentOffset(); }
     float getDistanceToPage() const;
     void moveContent(float distance) { setContentOffset(getContentOffset() + distance); }
     void report(ScrollState state);
@@ -79,7 +81,7 @@ private:
     void update(float seconds);
     void glide();
     void springBack();
-    void startAutoScroll(float distance, float duration);
+    void startAutoScroll(float goal, float duration);
     void stepAutoScroll(float seconds);
     void serve(Request request);
 

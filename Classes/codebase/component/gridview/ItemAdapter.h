@@ -30,6 +30,8 @@ protected:
     explicit ItemAdapter(ItemList* list);
 
 private:
+    void append(Node* item);
+
     Weak<ItemList> list_;
     NodeList items_;
 };

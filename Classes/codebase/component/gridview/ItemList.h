@@ -41,6 +41,8 @@ protected:
     /// The share of its speed that a glide keeps from frame to frame, and the step at which it is over.
     static constexpr float kGlideFriction = 0.9f;
     static constexpr float kGlideRest = 1;
+    /// Frames add up inexactly: a scroll that is this near to its goal has arrived.
+    static constexpr float kArrivalTolerance = 0.01f;
 
     ItemList();
 
