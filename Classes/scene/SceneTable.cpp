@@ -1,0 +1,9 @@
+#include "Classes/scene/SceneTable.h"
+
+namespace pearl {
+
+SceneTable allScenes() {
+    return {};
+}
+
+}  // namespace pearl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "Classes/shell/SingleTon.h"
+
+namespace pearl {
+
+class Scene;
+
+enum class SceneId { Home, Map, Reception, Crown, Necklace, Earing, MakeUp, Cashier, Wrapping, Debug };
+
+/// How to build each scene. The scenes lie above the shell, which knows them only through this.
+using SceneTable = std::map<SceneId, std::function<Scene*()>>;
+
+/// The ways from scene to scene, each through the loading screen. While one is under way the others do nothing, so a
+/// scene that is leaving cannot leave again.
+class GameController final : public SingleTon<GameController> {
+public:
+    void setScenes(SceneTable scenes) { scenes_ = std::move(scenes); }
+    /// A new scene of that kind, and nothing else; null when the table has none.
+    Scene* buildScene(SceneId id) const;
+
+    /// A scene that the table lacks is logged, and the present one stays.
+    void enter(SceneId id);
+    void enterMainScene() { enter(SceneId::Home); }
+    void enterMapScene() { enter(SceneId::Map); }
+    void enterReceptionScene() { enter(SceneId::Reception); }
+    void enterCrownScene() { enter(SceneId::Crown); }
+    void enterNecklaceScene() { enter(SceneId::Necklace); }
+    void enterEaringScene() { enter(SceneId::Earing); }
+    void enterMakeUpScene() { enter(SceneId::MakeUp); }
+    void enterCashierScene() { enter(SceneId::Cashier); }
+    void enterWrappingScene() { enter(SceneId::Wrapping); }
+    /// The first of tiara, necklace and earrings that has not been entered since the title; then the makeover.
+    void enterNextJewelryScene();
+
+    /// Reports the end of the visit to the host, and ends the game.
+    void exitGame();
+
+private:
+    friend class SingleTon<GameController>;
+
+    GameController() = default;
+
+    SceneTable scenes_;
+};
+
+}  // namespace pearl
