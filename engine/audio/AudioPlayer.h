@@ -41,15 +41,15 @@ public:
     /// Volumes run from 0 to 1.
     void setMusicVolume(float volume);
     void setEffectsVolume(float volume);
-    float getMusicVolume() const;
-    float getEffectsVolume() const;
+    float getMusicVolume() const { return musicVolume_; }
+    float getEffectsVolume() const { return effectsVolume_; }
 
     /// Silences everything while the game is in the background; afterwards all is as it was.
     void setSuspended(bool suspended);
     /// Stops everything and gives the device back. The next use opens it again.
     void close();
 
-    void setListener(std::function<void(const Started&)> listener);
+    void setListener(std::function<void(const Started&)> listener) { listener_ = std::move(listener); }
 
 private:
     struct Mixer;
@@ -57,7 +57,15 @@ private:
     AudioPlayer();
     ~AudioPlayer();
 
+    Mixer& mixer();
+    void applyVolumesAndPauses();
+
     std::unique_ptr<Mixer> mixer_;
+    std::function<void(const Started&)> listener_;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
+    bool suspended_ = false;
+    SoundId lastId_ = 0;
 };
 
 }  // namespace pearl

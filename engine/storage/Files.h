@@ -13,6 +13,10 @@ class Files final {
 public:
     static Files& get();
 
+    /// Where the running executable lies. Ends with "/".
+    static std::string getProgramFolder();
+
+    /// Unless set, the folder "assets" beside the executable.
     void setAssetRoot(const std::string& folder);
     /// Ends with "/".
     const std::string& getAssetRoot() const { return assetRoot_; }
@@ -32,7 +36,7 @@ public:
     static bool write(const std::string& path, std::string_view bytes);
 
 private:
-    std::string assetRoot_;
+    std::string assetRoot_ = getProgramFolder() + "assets/";
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
 };

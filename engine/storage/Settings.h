@@ -24,7 +24,14 @@ public:
     void reload();
 
 private:
-    std::map<std::string, std::variant<bool, int, float>> values_;
+    using Value = std::variant<bool, int, float>;
+
+    template <class T>
+    T lookUp(const std::string& key, T fallback);
+    void store(const std::string& key, Value value);
+    void load();
+
+    std::map<std::string, Value> values_;
     bool loaded_ = false;
 };
 

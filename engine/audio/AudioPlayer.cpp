@@ -1,0 +1,220 @@
+#include "engine/audio/AudioPlayer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace pearl {
+namespace {
+
+/// The rate that the sounds are baked at; at any other, loops would not close.
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 24;
+constexpr int kAllChannels = -1;
+constexpr int kForEver = -1;
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+bool openSilentDevice() {
+    Log::debug("No sound device (%s); playing silently", SDL_GetError());
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    return openDevice();
+}
+
+float asVolume(float volume) {
+    return volume > 0 ? std::min(volume, 1.0f) : 0;
+}
+
+/// Sounds of one kind, each read once.
+template <class Sound>
+class Library {
+public:
+    Library(Sound* (*load)(const char*), void (*free)(Sound*)) : load_(load), free_(free) {}
+
+    Sound* find(const std::string& path) {
+        if (path.empty()) return nullptr;
+        if (const auto place = sounds_.find(path); place != sounds_.end()) return place->second.get();
+
+        const std::string file = Files::get().resolve(path);
+        Sound* sound = file.empty() ? nullptr : load_(file.c_str());
+        if (sound) sounds_.emplace(path, std::shared_ptr<Sound>(sound, free_));
+        if (!sound) Log::badFile(path, file.empty() ? "the sound is missing" : "the sound is damaged");
+        return sound;
+    }
+
+    void clear() { sounds_.clear(); }
+
+private:
+    Sound* (*load_)(const char*);
+    void (*free_)(Sound*);
+    std::map<std::string, std::shared_ptr<Sound>> sounds_;
+};
+
+}  // namespace
+
+struct AudioPlayer::Mixer {
+    struct Channel {
+        SoundId id = 0;
+        /// Empty unless the effect loops.
+        std::string loop{};
+    };
+
+    Mixer() : isOpen(openDevice() || openSilentDevice()) {
+        if (isOpen) Mix_AllocateChannels(kChannels);
+    }
+
+    ~Mixer() {
+        music.clear();
+        effects.clear();
+        if (!isOpen) return;
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    /// A silent channel, or else the one whose effect is oldest; loops are cut last.
+    int pickChannel() const {
+        const auto rank = [this](int channel) {
+            return std::tuple(Mix_Playing(channel) != 0, !channels[channel].loop.empty(), channels[channel].id);
+        };
+        int best = 0;
+        for (int channel = 1; channel < kChannels; ++channel) {
+            if (rank(channel) < rank(best)) best = channel;
+        }
+        return best;
+    }
+
+    void stop(int channel) {
+        Mix_HaltChannel(channel);
+        channels[channel] = {};
+    }
+
+    const bool isOpen;
+    Library<Mix_Music> music{Mix_LoadMUS, Mix_FreeMusic};
+    Library<Mix_Chunk> effects{Mix_LoadWAV, Mix_FreeChunk};
+    std::array<Channel, kChannels> channels{};
+    std::string currentMusic;
+    bool musicPaused = false;
+};
+
+AudioPlayer& AudioPlayer::get() {
+    static auto& instance = *new AudioPlayer;
+    return instance;
+}
+
+AudioPlayer::AudioPlayer() = default;
+AudioPlayer::~AudioPlayer() = default;
+
+void AudioPlayer::playMusic(const std::string& path, bool loop) {
+    stopMusic();
+    Mix_Music* music = mixer().music.find(path);
+    if (!music || Mix_PlayMusic(music, loop ? kForEver : 1) != 0) return;
+    mixer().currentMusic = path;
+    applyVolumesAndPauses();
+    if (listener_) listener_({path, true, loop});
+}
+
+void AudioPlayer::stopMusic() {
+    if (mixer().isOpen) Mix_HaltMusic();
+    mixer().currentMusic.clear();
+    mixer().musicPaused = false;
+}
+
+void AudioPlayer::pauseMusic() {
+    mixer().musicPaused = true;
+    applyVolumesAndPauses();
+}
+
+void AudioPlayer::resumeMusic() {
+    mixer().musicPaused = false;
+    applyVolumesAndPauses();
+}
+
+void AudioPlayer::preloadMusic(const std::string& path) {
+    mixer().music.find(path);
+}
+
+std::string AudioPlayer::getPlayingMusic() const {
+    return mixer_ && !mixer_->musicPaused && Mix_PlayingMusic() ? mixer_->currentMusic : "";
+}
+
+AudioPlayer::SoundId AudioPlayer::playEffect(const std::string& path, bool loop) {
+    Mix_Chunk* effect = mixer().effects.find(path);
+    if (!effect) return 0;
+    const int channel = mixer().pickChannel();
+    mixer().stop(channel);
+    if (Mix_PlayChannel(channel, effect, loop ? kForEver : 0) < 0) return 0;
+
+    mixer().channels[channel] = {++lastId_, loop ? path : ""};
+    applyVolumesAndPauses();
+    if (listener_) listener_({path, false, loop});
+    return lastId_;
+}
+
+void AudioPlayer::stopEffect(SoundId id) {
+    for (int channel = 0; mixer_ && id != 0 && channel < kChannels; ++channel) {
+        if (mixer_->channels[channel].id == id) mixer_->stop(channel);
+    }
+}
+
+void AudioPlayer::stopAllEffects() {
+    for (int channel = 0; mixer_ && channel < kChannels; ++channel) mixer_->stop(channel);
+}
+
+void AudioPlayer::preloadEffect(const std::string& path) {
+    mixer().effects.find(path);
+}
+
+std::vector<std::string> AudioPlayer::getLoopingEffects() const {
+    std::vector<std::string> paths;
+    for (int channel = 0; mixer_ && channel < kChannels; ++channel) {
+        if (const std::string& loop = mixer_->channels[channel].loop; !loop.empty()) paths.push_back(loop);
+    }
+    return paths;
+}
+
+void AudioPlayer::setMusicVolume(float volume) {
+    musicVolume_ = asVolume(volume);
+    applyVolumesAndPauses();
+}
+
+void AudioPlayer::setEffectsVolume(float volume) {
+    effectsVolume_ = asVolume(volume);
+    applyVolumesAndPauses();
+}
+
+void AudioPlayer::setSuspended(bool suspended) {
+    suspended_ = suspended;
+    applyVolumesAndPauses();
+}
+
+void AudioPlayer::close() {
+    mixer_.reset();
+}
+
+AudioPlayer::Mixer& AudioPlayer::mixer() {
+    if (!mixer_) mixer_ = std::make_unique<Mixer>();
+    return *mixer_;
+}
+
+void AudioPlayer::applyVolumesAndPauses() {
+    if (!mixer_ || !mixer_->isOpen) return;
+    Mix_VolumeMusic(static_cast<int>(musicVolume_ * MIX_MAX_VOLUME));
+    Mix_Volume(kAllChannels, static_cast<int>(effectsVolume_ * MIX_MAX_VOLUME));
+    (suspended_ ? Mix_Pause : Mix_Resume)(kAllChannels);
+    (suspended_ || mixer_->musicPaused ? Mix_PauseMusic : Mix_ResumeMusic)();
+}
+
+}  // namespace pearl

@@ -1,0 +1,96 @@
+#include "engine/storage/Settings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Files.h"
+
+namespace pearl {
+namespace {
+
+using Json = nlohmann::json;
+
+std::string settingsFile() {
+    return Files::get().getWritablePath() + "settings.json";
+}
+
+template <class Number>
+bool fits(const Json& value) {
+    return std::abs(value.get<double>()) <= std::numeric_limits<Number>::max();
+}
+
+}  // namespace
+
+Settings& Settings::get() {
+    static auto& instance = *new Settings;
+    return instance;
+}
+
+bool Settings::getBool(const std::string& key, bool fallback) {
+    return lookUp(key, fallback);
+}
+
+int Settings::getInt(const std::string& key, int fallback) {
+    return lookUp(key, fallback);
+}
+
+float Settings::getFloat(const std::string& key, float fallback) {
+    return lookUp(key, fallback);
+}
+
+void Settings::setBool(const std::string& key, bool value) {
+    store(key, value);
+}
+
+void Settings::setInt(const std::string& key, int value) {
+    store(key, value);
+}
+
+void Settings::setFloat(const std::string& key, float value) {
+    if (std::isfinite(value)) store(key, value);
+}
+
+void Settings::reload() {
+    values_.clear();
+    loaded_ = false;
+}
+
+template <class T>
+T Settings::lookUp(const std::string& key, T fallback) {
+    load();
+    const auto place = values_.find(key);
+    const T* value = place == values_.end() ? nullptr : std::get_if<T>(&place->second);
+    return value ? *value : fallback;
+}
+
+void Settings::store(const std::string& key, Value value) {
+    load();
+    values_[key] = value;
+    Json document = Json::object();
+    for (const auto& entry : values_) std::visit([&](auto held) { document[entry.first] = held; }, entry.second);
+    if (!Files::write(settingsFile(), document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n")) {
+        Log::badFile(settingsFile(), "the settings cannot be saved");
+    }
+}
+
+void Settings::load() {
+    const std::string file = settingsFile();
+    if (std::exchange(loaded_, true) || !Files::get().exists(file)) return;
+
+    const Json document = Json::parse(Files::get().read(file).value_or(""), nullptr, false);
+    if (!document.is_object()) {
+        Log::error("%s: damaged, so it is set aside and the defaults are used", file);
+        std::rename(file.c_str(), (file + ".damaged").c_str());
+        return;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_boolean()) values_[key] = value.get<bool>();
+        if (value.is_number_integer() && fits<int>(value)) values_[key] = value.get<int>();
+        if (value.is_number_float() && fits<float>(value)) values_[key] = value.get<float>();
+    }
+}
+
+}  // namespace pearl

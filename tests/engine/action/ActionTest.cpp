@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "engine/action/Actions.h"
+#include "engine/core/Scheduler.h"
+#include "engine/scene/Node.h"
+
+namespace pearl {
+namespace {
+
+class ActionTest : public testing::Test {
+protected:
+    ActionTest() {
+        stage->addChild(node);
+        stage->onEnter();
+    }
+
+    static void pass(float seconds) {
+        Scheduler::get().update(seconds);
+        FramePool::drain();
+    }
+
+    Action* note(char mark) {
+        return call([this, mark] { calls += mark; });
+    }
+
+    Ref<Node> stage = Node::create();
+    Ref<Node> node = Node::create();
+    std::string calls;
+};
+
+TEST_F(ActionTest, LeftOverTimeGoesToTheNextStep) {
+    node->run(sequence(together(moveTo(0.3f, {30, 0}), fadeOut(0.1f)), note('a'), repeat(2, moveBy(0.2f, {0, 20})),
+                       note('b')));
+    pass(0.4f);
+    EXPECT_EQ(calls, "a");
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_NEAR(node->getPosition().distanceTo({30, 10}), 0, 0.01f);
+
+    pass(0.3f);
+    EXPECT_EQ(calls, "ab");
+    EXPECT_NEAR(node->getPosition().distanceTo({30, 40}), 0, 0.01f);
+    EXPECT_FALSE(node->hasActions());
+}
+
+TEST_F(ActionTest, StepsAddUpJumpsRiseAndTurnsTakeTheShorterWay) {
+    node->setRotation(350);
+    node->run(moveBy(1, {100, 0}));
+    node->run(jumpBy(1, {20, 0}, 50, 1));
+    node->run(rotateTo(1, 30));
+    pass(0.5f);
+    EXPECT_NEAR(node->getPosition().distanceTo({60, 50}), 0, 0.01f);
+    EXPECT_NEAR(std::remainder(node->getRotation(), 360), 10, 0.01f);
+    pass(0.5f);
+    EXPECT_NEAR(node->getPosition().distanceTo({120, 0}), 0, 0.01f);
+    EXPECT_EQ(node->getRotation(), 30);
+}
+
+TEST_F(ActionTest, WaitsOffStageAndEndsWithItsNode) {
+    node->run(forever(sequence(delay(1), note('a'))));
+    node->removeFromParent();
+    pass(1);
+    EXPECT_EQ(calls, "");
+    stage->addChild(node);
+    pass(2.5f);
+    EXPECT_EQ(calls, "aa");
+
+    const Weak<Node> watched = std::exchange(node, nullptr).get();
+    stage->removeAllChildren();
+    pass(1);
+    EXPECT_FALSE(watched);
+    EXPECT_EQ(calls, "aa");
+}
+
+TEST_F(ActionTest, ACallbackMayStopRestartOrDestroyWhatRunsIt) {
+    node->run(sequence(call([this] { node->stopAllActions(); }), note('x')));
+    node->run(note('y'));
+    pass(1);
+    EXPECT_EQ(calls, "");
+
+    Ref<Action> again;
+    again = sequence(note('a'), call([&] { node->run(again); }), note('x'));
+    node->run(again);
+    pass(1);
+    pass(1);
+    EXPECT_EQ(calls, "aa");
+    node->stopAllActions();
+
+    node->run(sequence(call([this] { std::exchange(node, nullptr)->removeFromParent(); }), note('b')));
+    pass(1);
+    EXPECT_EQ(calls, "aab");
+}
+
+TEST_F(ActionTest, AnEndlessActionWithoutDurationRunsOnceAFrame) {
+    node->run(tagged(7, forever(note('a'))));
+    pass(1);
+    pass(1);
+    EXPECT_TRUE(node->isRunningAction(7));
+    node->stopAction(7);
+    pass(1);
+    EXPECT_EQ(calls, "aa");
+}
+
+TEST_F(ActionTest, ABlinkThatIsCutShortLeavesTheNodeShowing) {
+    node->run(sequence(blink(1, 2), note('x')));
+    pass(0.1f);
+    EXPECT_FALSE(node->isVisible());
+    node->stopAllActions();
+    EXPECT_TRUE(node->isVisible());
+}
+
+}  // namespace
+}  // namespace pearl

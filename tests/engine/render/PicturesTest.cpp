@@ -1,0 +1,171 @@
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/ProgressPicture.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/storage/Files.h"
+#include "tests/support/EngineTest.h"
+
+namespace pearl {
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kBlue{0, 0, 255};
+
+/// Shows its children only inside a rectangle of the screen.
+class Window final : public Node {
+public:
+    explicit Window(Rect area) : area_(area) {}
+
+private:
+    void drawTree(const DrawState& state) override {
+        Renderer::get().drawInside(area_, [&] { Node::drawTree(state); });
+    }
+
+    Rect area_;
+};
+
+class PicturesTest : public EngineTest {
+protected:
+    /// "flag.png" is 40 by 40, red above and blue below, with a hole in its top left quarter.
+    PicturesTest() {
+        Image flag(40, 40, kBlue);
+        for (int row = 0; row < 20; ++row) {
+            for (int column = 0; column < 40; ++column) flag.at(column, row) = column < 20 ? kTransparent : kRed;
+        }
+        flag.save(newAssetPath("flag.png"));
+    }
+
+    template <class T>
+    T* placed(T* node, Vec2 position, Node* parent = nullptr) {
+        node->setPosition(position);
+        (parent ? parent : stage.get())->addChild(node);
+        return node;
+    }
+
+    Ref<Scene> stage = openStage();
+};
+
+TEST_F(PicturesTest, SpritesAreUprightTurnClockwiseAndKeepTheirOrder) {
+    Sprite* flag = placed(Sprite::create("flag.png"), {100, 100});
+    placed(ColorLayer::create(kWhite, {40, 40}), {}, flag)->setZOrder(-1);
+    placed(Sprite::create("flag.png"), {200, 100})->setRotation(90);
+    placed(ColorLayer::create({255, 255, 255, 128}, {20, 20}), {100, 80});
+
+    const Image screen = readScreen();
+    EXPECT_EQ(pixelAt(screen, {110, 110}), kRed);
+    EXPECT_EQ(pixelAt(screen, {90, 110}), kWhite);
+    EXPECT_EQ(pixelAt(screen, {90, 90}), kBlue);
+    EXPECT_TRUE(isNear(pixelAt(screen, {110, 90}), {128, 128, 255}));
+    EXPECT_EQ(pixelAt(screen, {210, 90}), kRed);
+}
+
+TEST_F(PicturesTest, ARenderTextureTakesANodeByItsOwnTransformAndShowsItUprightAndCentred) {
+    Node* ancestor = placed(Node::create(), {500, 500});
+    Sprite* flag = placed(Sprite::create("flag.png"), {20, 20}, ancestor);
+    RenderTexture* canvas = placed(RenderTexture::create({80, 80}), {100, 100});
+    canvas->paint(flag);
+
+    EXPECT_EQ(pixelAt(canvas->readPixels(), {30, 30}), kRed);
+    EXPECT_EQ(pixelAt(canvas->readPixels(), {50, 50}), kTransparent);
+    EXPECT_EQ(readPixel({90, 90}), kRed);
+    EXPECT_EQ(readPixel({90, 70}), kBlue);
+}
+
+TEST_F(PicturesTest, StencilsNestInsideATargetThatTheScreensScissorDoesNotReach) {
+    const auto clipped = [](Node* stencil, Node* content) {
+        ClippingNode* node = ClippingNode::create(stencil);
+        node->addChild(content);
+        return node;
+    };
+    Sprite* flag = Sprite::create("flag.png");
+    flag->setAnchor({});
+    Node* drawing = clipped(flag, clipped(ColorLayer::create(kRed, {30, 80}), ColorLayer::create(kWhite)));
+    RenderTexture* canvas = RenderTexture::create({80, 80});
+
+    Renderer::get().beginScreen(Rect::from({}, kPhone), kPhone);
+    Renderer::get().drawInside({0, 0, 1, 1}, [&] { canvas->paint(drawing); });
+    Renderer::get().endPass();
+
+    const Image picture = canvas->readPixels();
+    for (const Vec2 inside : {Vec2{10, 10}, {25, 30}}) EXPECT_EQ(pixelAt(picture, inside), kWhite) << inside;
+    for (const Vec2 outside : {Vec2{10, 30}, {35, 10}, {10, 50}}) EXPECT_EQ(pixelAt(picture, outside).a, 0) << outside;
+}
+
+TEST_F(PicturesTest, ScissorsNestAndEndWithTheirNode) {
+    Node* outer = placed(make<Window>(Rect{100, 100, 100, 100}), {});
+    placed(ColorLayer::create(kRed), {}, placed(make<Window>(Rect{150, 0, 400, 150}), {}, outer));
+    placed(ColorLayer::create(kBlue, {10, 10}), {});
+
+    const Image screen = readScreen();
+    EXPECT_EQ(pixelAt(screen, {150, 100}), kRed);
+    EXPECT_EQ(pixelAt(screen, {199, 149}), kRed);
+    for (const Vec2 outside : {Vec2{149, 120}, {200, 120}, {160, 99}, {160, 150}}) {
+        EXPECT_EQ(pixelAt(screen, outside), kBlack) << outside;
+    }
+    EXPECT_EQ(pixelAt(screen, {5, 5}), kBlue);
+}
+
+TEST_F(PicturesTest, ABarGrowsFromItsMidpoint) {
+    ProgressPicture* bar = placed(ProgressPicture::create("flag.png"), {20, 20});
+    bar->setMidpoint({0, 1});
+    bar->setChangeRate({0, 1});
+    bar->setPercent(75);
+    EXPECT_EQ(readPixel({30, 30}), kRed);
+    EXPECT_EQ(readPixel({30, 15}), kBlue);
+    EXPECT_EQ(readPixel({30, 5}), kBlack);
+}
+
+TEST_F(PicturesTest, AProgramKeepsItsUniformsButNoPictureAlive) {
+    constexpr const char* kMixer = R"(precision mediump float; uniform sampler2D other; uniform vec4 extra;
+        void main() { gl_FragColor = texture2D(other, vec2(0.5)) + extra; })";
+    ShaderProgram* program = ShaderProgram::create(kSpriteVertexShader, kMixer);
+    const Weak<Texture> other = make<Texture>(Image(1, 1, kRed));
+    program->setUniform("other", other);
+    program->setUniform("extra", Color{0, 0, 255, 0});
+    placed(Sprite::create("flag.png"), {20, 20})->setProgram(program);
+    EXPECT_EQ(readPixel({20, 20}), (Color{255, 0, 255}));
+
+    runFrames();
+    EXPECT_FALSE(other);
+    EXPECT_EQ(readPixel({20, 20}), kBlue);
+
+    EXPECT_FALSE(ShaderProgram::create(kSpriteVertexShader, "nonsense"));
+    expectError("does not build");
+}
+
+TEST_F(PicturesTest, DroppingAPathLeavesItsSpritesAndLoadsTheFileAfresh) {
+    placed(Sprite::create("flag.png"), {20, 20});
+    Image(40, 40, kWhite).save(newAssetPath("flag.png"));
+    TextureCache::get().drop("flag.png");
+    TextureCache::get().loadAsync("flag.png", [&](Texture* texture) { placed(Sprite::create({texture}), {100, 20}); });
+
+    ASSERT_TRUE(runUntil([&] { return stage->getChildren().size() == 2; }));
+    EXPECT_EQ(readPixel({30, 30}), kRed);
+    EXPECT_EQ(readPixel({100, 30}), kWhite);
+}
+
+TEST_F(PicturesTest, AlphaIsDividedOutOfAPngAndMultipliedInAgain) {
+    const Color veil = Color{200, 100, 0, 128}.premultiplied();
+    ASSERT_TRUE(Image(2, 2, veil).save(newAssetPath("veil.png")));
+    EXPECT_EQ(Image::load("veil.png").value().at(1, 1), veil);
+}
+
+TEST_F(PicturesTest, ABadFileGivesNoSpriteAndOneLogLine) {
+    Image(64, 64, kRed).save(newAssetPath("cut.jpg"));
+    EXPECT_TRUE(isNear(Image::load("cut.jpg").value().at(9, 9), kRed));
+    cutAssetShort("cut.jpg");
+    cutAssetShort("flag.png");
+    putAsset("empty.png", "");
+    for (const char* path : {"cut.jpg", "flag.png", "empty.png", "missing.png"}) {
+        EXPECT_FALSE(Sprite::create(path));
+        EXPECT_FALSE(Sprite::create(path));
+        expectError(path);
+    }
+
+    EXPECT_FALSE(Image(1, 1).save(Files::get().getWritablePath() + "no/such/folder.png"));
+    expectError("folder.png");
+}
+
+}  // namespace
+}  // namespace pearl

@@ -1,0 +1,23 @@
+#include <gmock/gmock.h>
+
+// The JVM handles its own segmentation faults, and what it allocates it keeps to the end.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:intercept_tls_get_addr=0";
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleMock(&argc, argv);
+    return RUN_ALL_TESTS();
+}
