@@ -1,0 +1,167 @@
+#include "Classes/manage/FileManager.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "Classes/util/FileUtility.h"
+#include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+
+namespace pearl {
+namespace {
+
+constexpr const char* kEarringFolder = "earingDIY";
+constexpr const char* kSlotKey = "diyindex";
+constexpr const char* kEarringSlotKey = "eardiyindex";
+constexpr const char* kCountKey = "DiyNums";
+constexpr const char* kEarringCountKey = "EarDiyNums";
+
+std::string directoryOf(const std::string& folder) {
+    return FileUtility::getStoragePath() + "/" + folder + "/";
+}
+
+std::string picturePath(const std::string& dir, int slot) {
+    return formatted("%s%d.png", dir, slot);
+}
+
+std::string iconPath(const std::string& dir, int slot) {
+    return picturePath(dir + "icon/", slot);
+}
+
+/// 0 when there is none.
+int lowestFreeSlot(const std::string& dir) {
+    for (int slot = 1; slot <= FileManager::kSlots; ++slot) {
+        if (!Files::get().exists(picturePath(dir, slot))) return slot;
+    }
+    return 0;
+}
+
+int nextInRing(int slot) {
+    return slot >= 1 && slot < FileManager::kSlots ? slot + 1 : 1;
+}
+
+Image drawIcon(RenderTexture* picture, float scale, Vec2 position) {
+    Sprite* sprite = Sprite::create(SpriteFrame{picture->getTexture()});
+    sprite->setAnchor({});
+    sprite->setPosition(position);
+    sprite->setScale(scale);
+    RenderTexture* icon = RenderTexture::create(picture->getSize() * scale);
+    icon->paint(sprite);
+    return icon->readPixels();
+}
+
+/// The picture is written aside and takes its place last, so that the earlier one is there until all has gone well.
+bool writePair(const Image& picture, const std::string& pictureFile, const Image& icon, const std::string& iconFile) {
+    const std::string aside = pictureFile + ".new";
+    const auto earlierIcon = Files::get().read(iconFile);
+    if (picture.save(aside) && icon.save(iconFile)) {
+        if (std::rename(aside.c_str(), pictureFile.c_str()) == 0) return true;
+        Log::error("%s: the picture cannot be put in its place", pictureFile);
+        if (earlierIcon) Files::write(iconFile, *earlierIcon);
+    }
+    std::remove(aside.c_str());
+    return false;
+}
+
+int storedCount(const char* key) {
+    constexpr float kLimit = 1e9f;
+    return static_cast<int>(std::clamp(Settings::get().getFloat(key), -kLimit, kLimit));
+}
+
+}  // namespace
+
+FileManager* FileManager::getInstance() {
+    static FileManager instance;
+    return &instance;
+}
+
+FileManager::FileManager() : ring_(getIndex()), earringRing_(getEarDiyIndex()) {}
+
+bool FileManager::saveFile(RenderTexture* picture, const std::string& folder, float iconScale, Vec2 iconPosition) {
+    if (!picture) return false;
+    const std::string dir = directoryOf(folder);
+    for (const std::string& level : {FileUtility::getStoragePath(), dir, dir + "icon"}) {
+        FileUtility::createDirectory(level);
+    }
+
+    const bool earring = folder == kEarringFolder;
+    int& ring = earring ? earringRing_ : ring_;
+    const int freeSlot = lowestFreeSlot(dir);
+    const int slot = freeSlot ? freeSlot : nextInRing(ring);
+    const Image icon = drawIcon(picture, iconScale, iconPosition);
+    if (!writePair(picture->readPixels(), picturePath(dir, slot), icon, iconPath(dir, slot))) return false;
+
+    if (!freeSlot) ring = slot;
+    earring ? setEarDiyInex(slot) : setInex(slot);
+    TextureCache::get().drop(picturePath(dir, slot));
+    TextureCache::get().drop(iconPath(dir, slot));
+    return true;
+}
+
+void FileManager::loadFile(std::vector<std::string>& pictures, std::vector<std::string>& icons,
+                           const std::string& folder) const {
+    const std::string dir = directoryOf(folder);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (!FileUtility::isFile(picturePath(dir, slot)) || !FileUtility::isFile(iconPath(dir, slot))) continue;
+        pictures.push_back(picturePath(dir, slot));
+        icons.push_back(iconPath(dir, slot));
+    }
+}
+
+void FileManager::deleteFile(const std::string& folder, int slot) const {
+    Log::debug("==== %s ====", picturePath(directoryOf(folder), slot));
+}
+
+int FileManager::checkFileCount(const std::string& dir) const {
+    int count = 0;
+    for (int slot = 1; slot <= kSlots; ++slot) count += Files::get().exists(picturePath(dir, slot));
+    return count;
+}
+
+void FileManager::getFilesPathByDir(const std::string& dir, std::vector<std::string>& out) const {
+    if (!FileUtility::isDir(dir)) return;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(dir, error), end; entry != end; entry.increment(error)) {
+        const std::string path = entry->path();
+        if (FileUtility::isFile(path) && (path.ends_with(".png") || path.ends_with(".jpg"))) out.push_back(path);
+    }
+    if (error) Log::error("invalid path");
+}
+
+void FileManager::setInex(int slot) {
+    Settings::get().setInt(kSlotKey, slot);
+}
+
+int FileManager::getIndex() const {
+    return Settings::get().getInt(kSlotKey);
+}
+
+void FileManager::setEarDiyInex(int slot) {
+    Settings::get().setInt(kEarringSlotKey, slot);
+}
+
+int FileManager::getEarDiyIndex() const {
+    return Settings::get().getInt(kEarringSlotKey);
+}
+
+void FileManager::setAddDiyNums(long count) {
+    Settings::get().setFloat(kCountKey, static_cast<float>(count));
+}
+
+int FileManager::getAddDiyNums() const {
+    return storedCount(kCountKey);
+}
+
+void FileManager::setEarDiyNums(long count) {
+    Settings::get().setFloat(kEarringCountKey, static_cast<float>(count));
+}
+
+int FileManager::getEarDiyNums() const {
+    return storedCount(kEarringCountKey);
+}
+
+}  // namespace pearl

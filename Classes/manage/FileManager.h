@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace pearl {
+
+class RenderTexture;
+
+/// The store of the player's creations: up to five pictures in each folder, each with its icon.
+class FileManager final {
+public:
+    static constexpr int kSlots = 5;
+
+    static FileManager* getInstance();
+
+    /// Takes up the rings where the last run left them.
+    FileManager();
+
+    /// Saves into the lowest free slot or, in a full folder, the next of a ring, and stores which. The icon is the
+    /// picture scaled and moved. A failure is logged and leaves the files and the stored slot as they were.
+    bool saveFile(RenderTexture* picture, const std::string& folder, float iconScale, Vec2 iconPosition = {});
+    /// Appends the paths by slot, picture and icon side by side, leaving out a slot that lacks either.
+    void loadFile(std::vector<std::string>& pictures, std::vector<std::string>& icons, const std::string& folder) const;
+    /// Only logs the picture's path: creations are replaced, never removed.
+    void deleteFile(const std::string& folder, int slot) const;
+    /// How many slots of `dir`, which ends with "/", hold a picture.
+    int checkFileCount(const std::string& dir) const;
+    /// Appends the PNG and JPEG files of `dir`, in no order.
+    void getFilesPathByDir(const std::string& dir, std::vector<std::string>& out) const;
+
+    /// The slot of the last save into any folder but "earingDIY".
+    void setInex(int slot);
+    int getIndex() const;
+    /// The slot of the last save into "earingDIY".
+    void setEarDiyInex(int slot);
+    int getEarDiyIndex() const;
+    /// How many pendant and earring designs there are.
+    void setAddDiyNums(long count);
+    int getAddDiyNums() const;
+    void setEarDiyNums(long count);
+    int getEarDiyNums() const;
+
+private:
+    /// Shared by every folder but "earingDIY". Both move only when a full folder is saved into.
+    int ring_;
+    int earringRing_;
+};
+
+}  // namespace pearl
