@@ -5,14 +5,20 @@ function(pearl_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# pearl_layer(NAME FOLDERS folder... USES layer...): a library of those folders, standing on the layers it uses.
+# pearl_layer(NAME [WHOLE] FOLDERS folder... USES layer...): a library of those folders, standing on the layers it uses.
+# With WHOLE, programs get all of it, also the files that nothing refers to because their classes register themselves.
 function(pearl_layer name)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 layer "WHOLE" "" "FOLDERS;USES")
     pearl_sources(sources ${layer_FOLDERS})
     if(NOT sources)
         add_library(${name} INTERFACE)
         target_link_libraries(${name} INTERFACE ${layer_USES})
         return()
+    endif()
+    if(layer_WHOLE)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE $<LINK_LIBRARY:WHOLE_ARCHIVE,${name}-whole>)
+        set(name ${name}-whole)
     endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -100,8 +100,9 @@ private:
     void pickTool(Touch* touch);
     void beginUseByHold();
     void beginUseByDrag();
-    void finishUse(Touch* touch);
-    void finishTap(Touch* touch);
+    void releaseCurrent(Touch* touch);
+    void finishUse(Tool* tool);
+    void finishTap(Tool* tool);
     void refuse();
     void cutUseShort();
     void lowerCurrent();

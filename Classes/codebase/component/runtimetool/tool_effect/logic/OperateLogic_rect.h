@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Classes/codebase/component/runtimetool/tool_core/OperateLogic.h"
@@ -23,8 +24,8 @@ protected:
     using Regions = std::map<std::string, Rect>;
 
     Regions findRegions(const std::string& namePart) const;
-    /// The bone of that region; null outside all regions.
-    Bone* findBoneAt(Vec2 point) const;
+    /// The region that holds the point, if the armature has its bone.
+    std::optional<std::string> findRegion(Vec2 point) const;
 
     Regions regions_;
 };
