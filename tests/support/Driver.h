@@ -47,6 +47,9 @@ public:
     /// Moves a finger that is down, in a straight line and by a step each frame.
     void slideTo(Vec2 location, float seconds = 0.3f, long finger = 0);
 
+    /// Where that finger is, or was last.
+    Vec2 getFinger(long finger = 0) const { return fingers_.at(finger); }
+
     void tap(Vec2 location);
     /// Taps the middle of the node's content.
     void tap(const Node* node);

@@ -8,20 +8,20 @@
 
 /// Defines and registers an effect class. The body that follows is its storyboard, and knows the `tool`, its
 /// pictures `normal`, `select` and `use`, and `retake`. Callbacks may hold these: they run on the tool's own pictures.
-#define PEARL_EFFECT(Class)                                                                              \
-    class Class final : public Effect {                                                                  \
-    public:                                                                                              \
-        PEARL_RUNTIME_CLASS(Class);                                                                      \
-        void execute(Tool* tool, bool retake) override {                                                 \
-            play(tool, tool->getNormalSprite(), tool->getSelectSprite(), tool->getUseSprite(), retake);  \
-        }                                                                                                \
-                                                                                                         \
-    private:                                                                                             \
-        static void play(Tool*, Sprite*, Sprite*, Sprite*, bool);                                        \
-    };                                                                                                   \
-    PEARL_REGISTER(Class);                                                                               \
-    void Class::play([[maybe_unused]] Tool* tool, [[maybe_unused]] Sprite* normal,                       \
-                     [[maybe_unused]] Sprite* select, [[maybe_unused]] Sprite* use, [[maybe_unused]] bool retake)
+#define PEARL_EFFECT(Class)                                                                                         \
+    class Class final : public Effect {                                                                             \
+    public:                                                                                                         \
+        PEARL_RUNTIME_CLASS(Class);                                                                                 \
+        void execute(Tool* tool, bool retake) override {                                                            \
+            play(tool, tool->getNormalSprite(), tool->getSelectSprite(), tool->getUseSprite(), retake);             \
+        }                                                                                                           \
+                                                                                                                    \
+    private:                                                                                                        \
+        static void play(Tool*, Sprite*, Sprite*, Sprite*, bool);                                                   \
+    };                                                                                                              \
+    PEARL_REGISTER(Class);                                                                                          \
+    void Class::play([[maybe_unused]] Tool* tool, [[maybe_unused]] Sprite* normal, [[maybe_unused]] Sprite* select, \
+                     [[maybe_unused]] Sprite* use, [[maybe_unused]] bool retake)
 
 /// The words that several effects share.
 namespace pearl::storyboard {

@@ -145,7 +145,8 @@ void LogicEyeMask_1::registerEvent(Node* node, Rect rect, bool left) {
     };
     const auto report = [isInside, left](Touch* touch) {
         if (!isInside(touch)) return;
-        postLogicEvent(kMaskClickEvent, left ? LogicData{_leftTool, _leftBoneName} : LogicData{_rightTool, _rightBoneName});
+        postLogicEvent(kMaskClickEvent,
+                       left ? LogicData{_leftTool, _leftBoneName} : LogicData{_rightTool, _rightBoneName});
     };
     Events::get().onTouch(node, {.began = isInside, .ended = report, .cancelled = [](Touch*) {}});
 }

@@ -32,9 +32,7 @@ public:
     PEARL_RUNTIME_CLASS(MyLogic_5_5);
 
 private:
-    void stepIn(const std::string& region) override {
-        post(kLogicDoneEvent, region);
-    }
+    void stepIn(const std::string& region) override { post(kLogicDoneEvent, region); }
 };
 PEARL_REGISTER(MyLogic_5_5);
 

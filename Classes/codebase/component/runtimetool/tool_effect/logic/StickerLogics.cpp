@@ -163,9 +163,10 @@ private:
         currentRect_ = area;
         tapNode_ = Node::create();
         ToolManager::getInstance()->addChild(tapNode_);
-        tapListener_ = Events::get().onTouch(tapNode_, {.swallows = false,
-                                                        .began = [this](Touch* touch) { return onSkinTouchBegan(touch); },
-                                                        .ended = [this](Touch* touch) { onSkinTouchEnded(touch); }});
+        tapListener_ =
+            Events::get().onTouch(tapNode_, {.swallows = false,
+                                             .began = [this](Touch* touch) { return onSkinTouchBegan(touch); },
+                                             .ended = [this](Touch* touch) { onSkinTouchEnded(touch); }});
     }
 
     bool onSkinTouchBegan(const Touch* touch) const { return currentRect_.contains(touch->getLocation()); }
