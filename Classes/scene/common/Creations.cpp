@@ -1,0 +1,33 @@
+#include "Classes/scene/common/Creations.h"
+
+#include "Classes/manage/FileManager.h"
+#include "Classes/util/UtilSet.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Sprite.h"
+
+namespace pearl {
+
+bool saveCreation(Node* layer, const CreationFormat& format) {
+    RenderTexture* picture = UtilSet::captureScreen({layer}, format.size, format.offset);
+    return FileManager::getInstance()->saveFile(picture, format.folder, format.iconScale, format.iconPosition);
+}
+
+Creations loadCreations(const std::string& folder) {
+    std::vector<std::string> pictures;
+    std::vector<std::string> icons;
+    FileManager::getInstance()->loadFile(pictures, icons, folder);
+
+    Creations creations;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        TextureCache::get().drop(pictures[i]);
+        TextureCache::get().drop(icons[i]);
+        Sprite* icon = Sprite::create(icons[i]);
+        if (!icon) continue;
+        icon->setName("DIYItem");
+        creations.icons.push_back(icon);
+        creations.pictures.push_back(pictures[i]);
+    }
+    return creations;
+}
+
+}  // namespace pearl

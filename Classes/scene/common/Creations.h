@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+
+namespace pearl {
+
+/// How one kind of creation is photographed and filed.
+struct CreationFormat {
+    const char* folder;
+    Size size;
+    /// Of the layer's middle from the picture's.
+    Vec2 offset{};
+    float iconScale = 1;
+    Vec2 iconPosition{};
+};
+
+/// Stores a picture of the layer, with its icon, in the folder's next slot. False, and logged, when that fails.
+bool saveCreation(Node* layer, const CreationFormat& format);
+
+/// What the player has saved in one folder. The lists run in step, in the order of the slots.
+struct Creations {
+    /// Sprites named "DIYItem".
+    std::vector<Ref<Node>> icons;
+    /// The full-size files.
+    std::vector<std::string> pictures;
+};
+
+/// Reads the folder afresh, so a slot that was saved over shows its new picture. A creation whose picture is gone or
+/// whose icon cannot be loaded is left out.
+Creations loadCreations(const std::string& folder);
+
+}  // namespace pearl
