@@ -1,6 +1,7 @@
 #include "Classes/codebase/component/runtimetool/tool_core/ToolPageControl.h"
 #include "Classes/codebase/component/runtimetool/tool_core/ToolTable.h"
 #include "Classes/codebase/component/runtimetool/tool_effect/logic/PaintLogics.h"
+#include "engine/core/Random.h"
 #include "tests/tools/ToolFixture.h"
 
 namespace pearl {
@@ -182,6 +183,42 @@ TEST_F(ToolShelfTest, TheSceneScrollsALockedShelfWhoseToolsStillWork) {
     slide({-100, 0}, 2);
     EXPECT_TRUE(contains(heard(), "a.logicMove"));
     EXPECT_NEAR(offsetOf(1), 0, 0.01f);
+}
+
+TEST_F(ToolShelfTest, AStormOfFingersLeavesItSilentSettledAndUsable) {
+    const char* const effects[][4] = {{"Before_1", "Using_1", "After_1", "Click_2"},
+                                      {"Before_3", "Using_3", "After_4", "Click_3"},
+                                      {"none", "UsingBottleLogic_1", "AfterBottleLogic_1", "ClickBottleLogic_1"},
+                                      {"none", "UsingShadow_3", "AfterShadow_1", "ClickShadow_1"}};
+    for (int i = 0; i < 12; ++i) {
+        Tool* tool = addWorker("Logic_7", {.soundLoop = "sound/tools/polish.mp3"}, "DefaultShadow_4");
+        tool->setBeforeState(manager()->addBeforeEffect(effects[i % 4][0]));
+        tool->setUsingState(manager()->addUsingEffect(effects[i % 4][1]));
+        tool->setAfterState(manager()->addAfterEffect(effects[i % 4][2]));
+        tool->setClickState(manager()->addClickEffect(effects[i % 4][3]));
+        shelf_->addTool(tool, i / 4);
+    }
+
+    Random::seed(5);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        for (int i = 0; i < 20; ++i) {
+            const long finger = Random::next() % 2;
+            const Vec2 point{Random::between(0, 640), Random::between(0, 300)};
+            switch (Random::next() % 4) {
+                case 0: press(point, finger); break;
+                case 1: slideTo(point, Random::between(0, 0.2f), finger); break;
+                case 2: release(finger); break;
+                default: runFor(Random::between(0, 0.4f));
+            }
+        }
+        Events::get().cancelTouches();
+        runFor(1.1f);
+        ASSERT_THAT(AudioPlayer::get().getLoopingEffects(), testing::IsEmpty());
+        ASSERT_NEAR(offsetOf(shelf_->getCurPageIndex()), 0, 0.1f);
+        for (const auto& page : shelf_->getTools())
+            ASSERT_TRUE(std::ranges::none_of(page, &Tool::isActionLock, &Ref<Tool>::get));
+    }
 }
 
 }  // namespace
