@@ -49,10 +49,8 @@ void ScribblePattern::setBrushShader() {
 }
 
 void ScribblePattern::setPattern(Sprite* pattern) {
-    if (pattern && pattern_ && pattern->getTexture() == pattern_->getTexture()) return;
-    pattern_ = pattern && pattern->getTexture() ? pattern : nullptr;
-    if (pattern_) pattern_->getTexture()->setSmooth(false);
-    setPictureUniforms("s_texture_pattern", "v_texSize_pattern", pattern_);
+    confineTo(pattern, "s_texture_pattern", "v_texSize_pattern");
+    if (const Sprite* regions = getTarget()) regions->getTexture()->setSmooth(false);
 }
 
 void ScribblePattern::setPatternColor(Color color) {
@@ -61,23 +59,6 @@ void ScribblePattern::setPatternColor(Color color) {
 
 void ScribblePattern::setTolerance(int tolerance) {
     setUniform("f_tolerance", static_cast<float>(tolerance) / kOpaque);
-}
-
-void ScribblePattern::setTarget(Sprite* target) {
-    Scribble::setTarget(target);
-    flatColor_ = false;
-    setUniform("v_taret_type_color", 0);
-}
-
-void ScribblePattern::setTarget(Color color) {
-    flatColor_ = true;
-    setUniform("v_color_target", color);
-    setUniform("v_taret_type_color", 1);
-}
-
-bool ScribblePattern::hasColor() const {
-    // The eraser needs none: what it rubs out may be powder, sprinkled before any colour was chosen.
-    return flatColor_ || Scribble::hasColor() || getBrushType() == BrushType::Clear;
 }
 
 }  // namespace pearl
