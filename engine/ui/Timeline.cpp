@@ -25,6 +25,14 @@ void Timeline::play(const std::string& animation, bool loop) {
     player_.play(findClip(animations_, animation), loop);
 }
 
+void Timeline::playThen(const std::string& animation, std::function<void()> then) {
+    lastFrame_ = [this, then = std::move(then)] {
+        lastFrame_ = nullptr;
+        callIfSet(then);
+    };
+    play(animation);
+}
+
 void Timeline::goToFrameAndPause(int frame) {
     player_.stop();
     for (const Clip& animation : animations_) {

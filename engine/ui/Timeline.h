@@ -20,6 +20,8 @@ public:
     /// Shows the animation's first pose at once, and takes over from the one that was playing. One that the layout
     /// lacks ends at the next frame, so that whoever waits for it goes on.
     void play(const std::string& animation, bool loop = false);
+    /// Plays it once, with a last-frame function that calls `then` and is gone.
+    void playThen(const std::string& animation, std::function<void()> then);
     /// Shows that frame's pose at once and stops there.
     void goToFrameAndPause(int frame);
     bool isPlaying() const { return player_.isPlaying(); }

@@ -1,0 +1,36 @@
+#include "Classes/shell/AdsLayer.h"
+
+#include "Classes/util/PZAudioUtil.h"
+#include "Classes/shell/Figure.h"
+#include "Classes/util/PZVisibleRect.h"
+
+namespace pearl {
+
+bool AdsLayer::init() {
+    if (!LoadingLayerBase::init()) return false;
+    for (Ref<Armature>* figure : {&box_, &dots_}) {
+        *figure = loadFigure("studio/animation/loading/VEXO0718_loading.ExportJson", "VEXO0718_loading");
+    }
+    for (Node* node : std::initializer_list<Node*>{Sprite::createOrEmpty("bg/loading_bg.jpg"), box_, dots_}) {
+        PZVisibleRect::setPosition(node, PZVisibleRect::getDesignCenter());
+        addChild(node);
+    }
+    return true;
+}
+
+void AdsLayer::onEnter() {
+    LoadingLayerBase::onEnter();
+    AdsManager::getInstance()->pauseAds(kTypeBannerAds);
+    PZAudioUtil::getInstance()->pauseBackgroundMusic();
+    box_->play("box");
+    dots_->play("dot");
+}
+
+void AdsLayer::onExit() {
+    PZAudioUtil::getInstance()->resumeBackgroundMusic();
+    AdsManager::getInstance()->resumeAds(kTypeBannerAds);
+    dots_->rewindAndStop();
+    LoadingLayerBase::onExit();
+}
+
+}  // namespace pearl

@@ -1,0 +1,34 @@
+#include "Classes/shell/LoadingScene.h"
+
+#include "Classes/shell/SceneController.h"
+#include "engine/render/TextureCache.h"
+
+namespace pearl {
+
+LoadingScene::LoadingScene() {
+    SceneController::getInstance()->loadingComplete();
+}
+
+void LoadingScene::addLoadingLayer(Node* layer) {
+    if (layer && !layer->getParent()) addChild(layer);
+}
+
+void LoadingScene::loadRes(const std::string& path) {
+    SceneController::getInstance()->resLoading();
+    ++requested_;
+    TextureCache::get().loadAsync(path, [self = Weak<LoadingScene>(this)](Texture* texture) {
+        if (self) self->loadCallback(texture);
+    });
+}
+
+void LoadingScene::loadCallback(Texture*) {
+    if (++loaded_ >= requested_) SceneController::getInstance()->loadingComplete();
+}
+
+void LoadingScene::onEnterTransitionFinished() {
+    Scene::onEnterTransitionFinished();
+    // The scene that has just left keeps its pictures until the end of this frame.
+    scheduleOnce("drop pictures", 0, [](float) { TextureCache::get().dropUnused(); });
+}
+
+}  // namespace pearl
