@@ -3,6 +3,7 @@
 import re
 import xml.etree.ElementTree as ET
 
+from animation import freeze, moment
 from drawing import Composer, numbers
 from manifest import BakeError, Job
 from programs import run
@@ -48,6 +49,8 @@ def picture(row):
     backing = composer.pick(row.folder, values["on"], values) if values.get("on") else None
     size = numbers(values["size"]) if values.get("size") else (backing[1] if backing else view)[2:]
     trim = "trim" in values
+    for root in (composer.defs, group):
+        freeze(root, moment(values))
 
     def document(shown):
         under = [_fitted(*backing, size)] if backing else []

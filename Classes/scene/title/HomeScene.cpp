@@ -2,6 +2,7 @@
 
 #include "Classes/hostbridge/ads/AdsManager.h"
 #include "Classes/hostbridge/moregames/KWTMoreGameButton.h"
+#include "Classes/hostbridge/moregames/KWTMoreGameManager.h"
 #include "Classes/util/PZActionManager.h"
 #include "Classes/util/PZAudioUtil.h"
 #include "Classes/shell/Figure.h"
