@@ -1,9 +1,13 @@
 #include "Classes/scene/SceneTable.h"
 
+#include "Classes/scene/title/HomeScene.h"
+
 namespace pearl {
 
 SceneTable allScenes() {
-    return {};
+    return {
+        {SceneId::Home, &HomeScene::scene},
+    };
 }
 
 }  // namespace pearl

@@ -78,7 +78,8 @@ void AdLoadingLayerBase::note(ADS_TYPE kind, AdState state) {
 void AdLoadingLayerBase::check() {
     const auto elapsed = static_cast<float>(Clock::get().wallSeconds() - startSeconds_);
     const AdState state = state_;
-    if (state == AdState::OnScreen || elapsed < (state == AdState::Over ? std::min(minTime_, maxTime_) : maxTime_)) return;
+    if (state == AdState::OnScreen || elapsed < (state == AdState::Over ? std::min(minTime_, maxTime_) : maxTime_))
+        return;
     unschedule(kCheck);
     stopListening();
     scheduleOnce("finish", 0, [this](float) {

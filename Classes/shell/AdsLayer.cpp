@@ -1,7 +1,7 @@
 #include "Classes/shell/AdsLayer.h"
 
-#include "Classes/util/PZAudioUtil.h"
 #include "Classes/shell/Figure.h"
+#include "Classes/util/PZAudioUtil.h"
 #include "Classes/util/PZVisibleRect.h"
 
 namespace pearl {

@@ -43,7 +43,8 @@ void CommonUICallback::onPositiveClick(Dialog* dialog) {
             return controller->enterMainScene();
         case DialogFuncType::Map: return controller->enterMapScene();
         case DialogFuncType::Custom: return customDialogOnClick();
-        default: Log::debug("==== %s : Undefine dialog's type %d ====", __func__, static_cast<int>(dialog->getFuncType()));
+        default:
+            Log::debug("==== %s : Undefine dialog's type %d ====", __func__, static_cast<int>(dialog->getFuncType()));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "Classes/shell/Dialog.h"
 
-#include "Classes/util/PZAudioUtil.h"
 #include "Classes/shell/StudioLayer.h"
+#include "Classes/util/PZAudioUtil.h"
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
 
@@ -60,7 +60,8 @@ void Dialog::setDialogType(DialogFuncType type, const std::string& text) {
         case DialogFuncType::Back:
             return setContentText("Are you sure you want to go back? Your current progress will be lost.");
         case DialogFuncType::MainMenu:
-            return setContentText("Are you sure you want to return to the main menu? Your current progress will be lost.");
+            return setContentText(
+                "Are you sure you want to return to the main menu? Your current progress will be lost.");
         case DialogFuncType::Map:
             return setContentText("Are you sure you want to return to the map? Your current progress will be lost.");
         case DialogFuncType::ExitGame: return setContentText("Are you sure you want to exit this game?");

@@ -1,10 +1,10 @@
 #include "Classes/shell/GameController.h"
 
 #include "Classes/hostbridge/analytics/Analytics.h"
-#include "Classes/util/PZAudioUtil.h"
 #include "Classes/shell/GameData.h"
 #include "Classes/shell/LoadingLayerBase.h"
 #include "Classes/shell/SceneController.h"
+#include "Classes/util/PZAudioUtil.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 

@@ -34,7 +34,8 @@ void KeypadDispatchCenter::keyBackClicked() {
     // A copy, because an answer may take layers off the stage.
     for (Object* object : std::vector(delegates_.rbegin(), delegates_.rend())) {
         auto* delegate = dynamic_cast<KeypadDelegate*>(object);
-        if (delegate && std::ranges::count(delegates_, object, &Ref<Object>::get) > 0 && delegate->onBackKeyDown()) return;
+        if (delegate && std::ranges::count(delegates_, object, &Ref<Object>::get) > 0 && delegate->onBackKeyDown())
+            return;
     }
 }
 

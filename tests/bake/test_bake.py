@@ -64,6 +64,17 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.width_and_colour("ring/2.png"), "16 #0000ff")
         self.assertEqual((self.out / "sign.csb").read_text(), '{"text": "open"}')
 
+    def test_an_animated_drawing_is_sampled_at_each_frame(self):
+        self.write({"shop/shop.bake": "$n.png fade.svg n=1..3 frame=$n rate=2\nend.png fade.svg\n",
+                    "shop/fade.svg": """<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="#0000ff"/>
+                        <rect width="8" height="8" fill="#ff0000">
+                          <animateTransform attributeName="transform" type="scale" begin="0.25s" dur="0.5s" values="0;0.2;1"/>
+                        </rect></svg>"""})
+        self.bake()
+        self.assertEqual([self.width_and_colour(f"{name}.png") for name in (1, 2, 3, "end")],
+                         ["8 #0000ff", "8 #0000ff", "8 #ff0000", "8 #ff0000"])
+        self.assertNotEqual((self.out / "1.png").read_bytes(), (self.out / "2.png").read_bytes())
+
     def test_only_what_changed_is_made_again(self):
         self.bake()
         self.assertEqual(self.bake(), set())

@@ -42,7 +42,8 @@ void LaunchScene::playAnimation() {
     logo->setName("logo");
     logo->setPosition(getContentSize().center() + kLogoOffset);
     addChild(logo);
-    logo->run(sequence(flipThrough(frames, kSecondsPerFrame), delay(kHoldSeconds), call([this] { callIfSet(onEnd_); })));
+    logo->run(
+        sequence(flipThrough(frames, kSecondsPerFrame), delay(kHoldSeconds), call([this] { callIfSet(onEnd_); })));
 }
 
 }  // namespace pearl
