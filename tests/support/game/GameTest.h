@@ -5,11 +5,12 @@
 #include "Classes/shell/GameController.h"
 #include "engine/scene/Director.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/game/TestHost.h"
 
 namespace pearl {
 
-/// A test that launches the real game and plays it by touches. A step that cannot be taken throws, which ends the test.
-class GameTest : public EngineTest {
+/// A test that launches the real game on its Java host and plays it by touches. A step that cannot be taken throws.
+class GameTest : public EngineTest, public TestHost {
 public:
     ~GameTest() override;
 
