@@ -1,5 +1,7 @@
 #include "Classes/scene/SceneTable.h"
 
+#include "Classes/scene/map/MapScene.h"
+#include "Classes/scene/reception/ReceptionScene.h"
 #include "Classes/scene/title/HomeScene.h"
 
 namespace pearl {
@@ -7,6 +9,8 @@ namespace pearl {
 SceneTable allScenes() {
     return {
         {SceneId::Home, &HomeScene::scene},
+        {SceneId::Map, &MapScene::scene},
+        {SceneId::Reception, &ReceptionScene::scene},
     };
 }
 
