@@ -7,7 +7,8 @@
 
 namespace pearl {
 
-/// A test of one scene that notes where the game goes from there, and finds an empty stage in every other scene's place.
+/// A test of one scene that notes where the game goes from there, and finds an empty stage in every other scene's
+/// place.
 class DeparturesTest : public GameTest {
 protected:
     template <class T>

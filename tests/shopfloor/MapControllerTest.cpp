@@ -48,8 +48,12 @@ protected:
 
 TEST_F(MapControllerTest, WalksStraightThroughACrossingBothWaysAndReportsOnlyRealTurns) {
     const PathPoint crossing{120, 160, false, true};
-    useWalker(std::vector<PathPoint>{
-        {0, 0, kStop, false}, {60, 80, false, false}, crossing, {120, 900, kStop, false}, crossing, {220, 160, kStop, false}});
+    useWalker(std::vector<PathPoint>{{0, 0, kStop, false},
+                                     {60, 80, false, false},
+                                     crossing,
+                                     {120, 900, kStop, false},
+                                     crossing,
+                                     {220, 160, kStop, false}});
 
     EXPECT_NEAR(walkTo(3), 3, 0.05f);
     EXPECT_TRUE(isNear(figure_->getPosition(), {220, 160}));

@@ -11,7 +11,9 @@ using testing::ElementsAre;
 
 class ReceptionTest : public DeparturesTest {
 protected:
-    ReceptionScene* openReception(Size screen = kPhone) { return launchAlone<ReceptionScene>(SceneId::Reception, screen); }
+    ReceptionScene* openReception(Size screen = kPhone) {
+        return launchAlone<ReceptionScene>(SceneId::Reception, screen);
+    }
     static long modelId() { return GameData::getInstance()->getModelId(); }
 };
 

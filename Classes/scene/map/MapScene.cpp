@@ -151,7 +151,9 @@ void MapScene::openSelectedPlace(Vec2 focus) {
     blocked_ = true;
     const Place& place = kPlaces[selectedPlace_];
     const Size visible = Director::get().getVisibleSize();
-    const auto zoom = [&] { return together(scaleTo(kZoomSeconds, kZoomScale), moveBy(kZoomSeconds, place.zoomOffset)); };
+    const auto zoom = [&] {
+        return together(scaleTo(kZoomSeconds, kZoomScale), moveBy(kZoomSeconds, place.zoomOffset));
+    };
     const auto enter = [&place] {
         PZAudioUtil::getInstance()->playEffect(std::string("sound/model/map_") + place.name + ".mp3");
         GameController::getInstance()->enter(place.scene);

@@ -10,7 +10,8 @@ Vec2 cardOnDesk() {
 }
 
 Vec2 panelOfBrochure(SceneId workshop) {
-    static const std::map<SceneId, float> kMiddles{{SceneId::Crown, 110}, {SceneId::Earing, 317}, {SceneId::Necklace, 524}};
+    static const std::map<SceneId, float> kMiddles{
+        {SceneId::Crown, 110}, {SceneId::Earing, 317}, {SceneId::Necklace, 524}};
     return PZVisibleRect::getPositionAdapted({kMiddles.at(workshop), 680});
 }
 
