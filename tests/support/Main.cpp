@@ -6,7 +6,7 @@ extern "C" const char* __asan_default_options() {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so";
+    return "leak:libjvm.so\nleak:Java_java_util_zip_Inflater";
 }
 
 extern "C" const char* __lsan_default_options() {
