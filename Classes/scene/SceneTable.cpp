@@ -2,6 +2,7 @@
 
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/scene/reception/ReceptionScene.h"
+#include "Classes/scene/tiara/CrownScene.h"
 #include "Classes/scene/title/HomeScene.h"
 
 namespace pearl {
@@ -11,6 +12,7 @@ SceneTable allScenes() {
         {SceneId::Home, &HomeScene::scene},
         {SceneId::Map, &MapScene::scene},
         {SceneId::Reception, &ReceptionScene::scene},
+        {SceneId::Crown, &CrownScene::scene},
     };
 }
 
