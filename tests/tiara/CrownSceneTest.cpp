@@ -31,7 +31,9 @@ protected:
             {{SceneId::Map, named("map")}, {SceneId::Necklace, named("necklace")}});
     }
 
-    void expectArrivalAt(const char* name) { EXPECT_TRUE(runUntil([name] { return findShown(name); })) << name; }
+    void expectArrivalAt(const char* name) {
+        EXPECT_TRUE(runUntil([name] { return findShown(name); })) << name;
+    }
 
     void doStep(int step) {
         constexpr const char* kTools[] = {"duster", "brush", "iron"};

@@ -253,8 +253,8 @@ void CrownScene::bringJewels() {
 
 void CrownScene::jewelryNoticed(int) {
     for (const Slot& slot : slots_) {
-        slot.notice->run(forever(together(sequence(scaleTo(0.3f, 1.1f), scaleTo(0.3f, 1)),
-                                          sequence(fadeTo(0.3f, 255), fadeTo(0.3f, 100)))));
+        slot.notice->run(forever(
+            together(sequence(scaleTo(0.3f, 1.1f), scaleTo(0.3f, 1)), sequence(fadeTo(0.3f, 255), fadeTo(0.3f, 100)))));
     }
     beginStep();
 }
