@@ -1,5 +1,6 @@
 #include "Classes/scene/SceneTable.h"
 
+#include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/scene/reception/ReceptionScene.h"
 #include "Classes/scene/tiara/CrownScene.h"
@@ -9,10 +10,9 @@ namespace pearl {
 
 SceneTable allScenes() {
     return {
-        {SceneId::Home, &HomeScene::scene},
-        {SceneId::Map, &MapScene::scene},
-        {SceneId::Reception, &ReceptionScene::scene},
-        {SceneId::Crown, &CrownScene::scene},
+        {SceneId::Home, &HomeScene::scene},           {SceneId::Map, &MapScene::scene},
+        {SceneId::Reception, &ReceptionScene::scene}, {SceneId::Crown, &CrownScene::scene},
+        {SceneId::MakeUp, &MakeUpScene::scene},
     };
 }
 
