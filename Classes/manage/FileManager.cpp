@@ -44,16 +44,6 @@ int nextInRing(int slot) {
     return slot >= 1 && slot < FileManager::kSlots ? slot + 1 : 1;
 }
 
-Image drawIcon(RenderTexture* picture, float scale, Vec2 position) {
-    Sprite* sprite = Sprite::create(SpriteFrame{picture->getTexture()});
-    sprite->setAnchor({});
-    sprite->setPosition(position);
-    sprite->setScale(scale);
-    RenderTexture* icon = RenderTexture::create(picture->getSize() * scale);
-    icon->paint(sprite);
-    return icon->readPixels();
-}
-
 /// The picture is written aside and takes its place last, so that the earlier one is there until all has gone well.
 bool writePair(const Image& picture, const std::string& pictureFile, const Image& icon, const std::string& iconFile) {
     const std::string aside = pictureFile + ".new";
@@ -77,6 +67,16 @@ int storedCount(const char* key) {
 FileManager* FileManager::getInstance() {
     static FileManager instance;
     return &instance;
+}
+
+Image FileManager::drawIcon(RenderTexture* picture, float scale, Vec2 position) {
+    Sprite* sprite = Sprite::create(SpriteFrame{picture->getTexture()});
+    sprite->setAnchor({});
+    sprite->setPosition(position);
+    sprite->setScale(scale);
+    RenderTexture* icon = RenderTexture::create(picture->getSize() * scale);
+    icon->paint(sprite);
+    return icon->readPixels();
 }
 
 FileManager::FileManager() : ring_(getIndex()), earringRing_(getEarDiyIndex()) {}

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
 
 namespace pearl {
 
@@ -15,6 +15,8 @@ public:
     static constexpr int kSlots = 5;
 
     static FileManager* getInstance();
+    /// The picture scaled, and moved within its new size.
+    static Image drawIcon(RenderTexture* picture, float scale, Vec2 position = {});
 
     /// Takes up the rings where the last run left them.
     FileManager();

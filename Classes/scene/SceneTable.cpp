@@ -1,5 +1,6 @@
 #include "Classes/scene/SceneTable.h"
 
+#include "Classes/scene/debug/DebugScene.h"
 #include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/map/MapScene.h"
 #include "Classes/scene/reception/ReceptionScene.h"
@@ -12,7 +13,7 @@ SceneTable allScenes() {
     return {
         {SceneId::Home, &HomeScene::scene},           {SceneId::Map, &MapScene::scene},
         {SceneId::Reception, &ReceptionScene::scene}, {SceneId::Crown, &CrownScene::scene},
-        {SceneId::MakeUp, &MakeUpScene::scene},
+        {SceneId::MakeUp, &MakeUpScene::scene},       {SceneId::Debug, &DebugScene::scene},
     };
 }
 
