@@ -1,22 +1,5 @@
 #include <gmock/gmock.h>
 
-// The JVM handles its own segmentation faults, and what it allocates it keeps to the end.
-extern "C" const char* __asan_default_options() {
-    return "handle_segv=0:intercept_tls_get_addr=0";
-}
-
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:Java_java_util_zip_Inflater";
-}
-
-extern "C" const char* __lsan_default_options() {
-    return "print_suppressions=0";
-}
-
-extern "C" const char* __ubsan_default_options() {
-    return "print_stacktrace=1";
-}
-
 int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+
+namespace pearl {
+
+/// The connection to the player's display, for as long as the game runs.
+class Desktop final {
+public:
+    Desktop();
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+    ~Desktop();
+
+    /// False where a window would open out of everybody's sight.
+    bool hasDisplay() const;
+    /// `wanted`, or a smaller size of its shape if the desktop is too low for that.
+    Size fitWindow(Size wanted) const;
+};
+
+}  // namespace pearl

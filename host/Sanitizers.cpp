@@ -1,0 +1,18 @@
+// Built into the game and the tests alike, so that both run under the sanitizers with nothing in the environment.
+
+// The JVM handles its own segmentation faults, and what it allocates it keeps to the end.
+extern "C" const char* __asan_default_options() {
+    return "handle_segv=0:intercept_tls_get_addr=0";
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libjvm.so\nleak:Java_java_util_zip_Inflater";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+extern "C" const char* __ubsan_default_options() {
+    return "print_stacktrace=1";
+}
