@@ -5,6 +5,7 @@
 #include "Classes/scene/common/Creations.h"
 #include "Classes/scene/tiara/SelectCrownLayer.h"
 #include "Classes/shell/GameData.h"
+#include "engine/input/Events.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 #include "tests/support/play/Tiara.h"
@@ -118,9 +119,15 @@ INSTANTIATE_TEST_SUITE_P(Each, WholeTiara,
                          testing::Values(Visit{1, "gold", kPhone}, Visit{2, "silver", kTablet},
                                          Visit{3, "gold", kTallPhone}, Visit{4, "silver", {1080, 1920}}));
 
-TEST_F(TiaraWorkshop, PickerReportsTheLastTiaraTapped) {
+TEST_F(TiaraWorkshop, PickerKeepsTouchesToItselfAndReportsTheLastTiaraTapped) {
     open();
+    int touchesBehind = 0;
+    Events::get().onTouch(scene->getContentLayer(), {.began = [&](Touch*) { return ++touchesBehind > 0; }});
+    tap(Vec2{20, 20});
     waitFor<SelectCrownLayer>();
+    tap(Vec2{20, 20});
+    EXPECT_EQ(touchesBehind, 1);
+
     tapWidget("crown2");
     tapWidget("crown3");
     waitFor<ToolPageControl>();
