@@ -3,14 +3,15 @@
 #include "Classes/hostbridge/ads/AdsManager.h"
 #include "Classes/hostbridge/moregames/KWTMoreGameButton.h"
 #include "Classes/hostbridge/moregames/KWTMoreGameManager.h"
-#include "Classes/shell/Figure.h"
 #include "Classes/shell/GameController.h"
 #include "Classes/shell/GameData.h"
 #include "Classes/util/PZActionManager.h"
 #include "Classes/util/PZAudioUtil.h"
 #include "Classes/util/PZVisibleRect.h"
+#include "Classes/util/UtilSet.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Format.h"
+#include "engine/skeleton/Armature.h"
 
 namespace pearl {
 namespace {
@@ -80,7 +81,7 @@ void HomeScene::onFirstEntry() {
 void HomeScene::initFigures() {
     for (const auto& [number, position] : kFigures) {
         const std::string name = formatted("homepagepeople%d", number);
-        Armature* figure = loadFigure("animation/home/" + name + ".ExportJson", name);
+        Armature* figure = UtilSet::createArmature("animation/home/" + name + ".ExportJson", name);
         PZVisibleRect::setPosition(figure, position);
         addToBgLayer(figure);
         figure->playIndex(0);
