@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Classes/scene/designer/DesignerLayer.h"
+
+namespace pearl {
+
+/// The pendant designer. It saves into the folder "necklaceDIY".
+class DIYLayer final : public DesignerLayer {
+public:
+    static DIYLayer* create() { return makeAndInit<DIYLayer>(); }
+    static constexpr const char* getRootPath() { return "content/DIY"; }
+
+    DIYLayer();
+
+    using DesignerLayer::init;
+};
+
+}  // namespace pearl
