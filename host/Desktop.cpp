@@ -36,10 +36,6 @@ Desktop::Desktop() {
     SDL_InitSubSystem(SDL_INIT_VIDEO);
 }
 
-Desktop::~Desktop() {
-    SDL_Quit();
-}
-
 bool Desktop::hasDisplay() const {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::ranges::count(kInvisibleDrivers, std::string_view(driver)) == 0;

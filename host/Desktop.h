@@ -4,13 +4,10 @@
 
 namespace pearl {
 
-/// The connection to the player's display, for as long as the game runs.
+/// The connection to the player's display. It lasts as long as the process, like the GL driver that stands on it.
 class Desktop final {
 public:
     Desktop();
-    Desktop(const Desktop&) = delete;
-    Desktop& operator=(const Desktop&) = delete;
-    ~Desktop();
 
     /// False where a window would open out of everybody's sight.
     bool hasDisplay() const;

@@ -17,6 +17,8 @@ using testing::IsEmpty;
 /// Plays the desktop's part by SDL's event queue, and the game's by noting what it hears.
 class WindowTest : public EngineTest, public Application {
 protected:
+    ~WindowTest() override { Events::get().cancelTouches(); }
+
     bool onLaunch() override { return true; }
     void onEnterBackground() override { heard_.emplace_back("background"); }
     void onEnterForeground() override { heard_.emplace_back("foreground"); }
