@@ -6,6 +6,8 @@
 #include "Classes/scene/reception/ReceptionScene.h"
 #include "Classes/scene/tiara/CrownScene.h"
 #include "Classes/scene/title/HomeScene.h"
+#include "Classes/scene/workshop/EaringScene.h"
+#include "Classes/scene/workshop/NecklaceScene.h"
 
 namespace pearl {
 
@@ -13,6 +15,7 @@ SceneTable allScenes() {
     return {
         {SceneId::Home, &HomeScene::scene},           {SceneId::Map, &MapScene::scene},
         {SceneId::Reception, &ReceptionScene::scene}, {SceneId::Crown, &CrownScene::scene},
+        {SceneId::Necklace, &NecklaceScene::scene},   {SceneId::Earing, &EaringScene::scene},
         {SceneId::MakeUp, &MakeUpScene::scene},       {SceneId::Debug, &DebugScene::scene},
     };
 }

@@ -9,6 +9,7 @@
 #include "Classes/util/UtilSet.h"
 #include "engine/action/Actions.h"
 #include "engine/core/Log.h"
+#include "engine/render/Image.h"
 
 namespace pearl {
 namespace {
@@ -30,11 +31,13 @@ struct OwnJewelry {
     const char* bone;
     /// Fits the saved icon on its tile.
     float iconScale;
+    /// How far apart the two halves of the picture go: earrings hang closer together on their stand than on a head.
+    float spread = 0;
 };
 
 constexpr OwnJewelry kOwnJewelry[] = {
     {"headwear", "crown", "crown_1", 0.8f},
-    {"earings", "earings", "earings_1", 0.42f},
+    {"earings", "earings", "earings_1", 0.62f, 390},
     {"necklace", "necklace", "necklace_diy_1", 0.75f},
 };
 
@@ -52,6 +55,16 @@ Node* onTile(Node* icon, float scale) {
     icon->setPosition(tile->getContentSize().center());
     tile->addChild(icon);
     return tile;
+}
+
+Image spreadApart(const Image& picture, int gap) {
+    Image spread(picture.getWidth() + gap, picture.getHeight());
+    for (int row = 0; row < picture.getHeight(); ++row) {
+        for (int column = 0; column < picture.getWidth(); ++column) {
+            spread.at(column < picture.getWidth() / 2 ? column : column + gap, row) = picture.at(column, row);
+        }
+    }
+    return spread;
 }
 
 }  // namespace
@@ -146,11 +159,17 @@ void MakeUpScene::wearItem(const std::string& name, long index) {
     }
 
     Bone* bone = model_->getBone(kind->bone);
-    if (!bone || !Sprite::create(creationPictures_[index - 1])) return;
+    const std::optional<Image> picture = Image::load(creationPictures_[index - 1]);
+    if (!bone || !picture) return;
     for (Bone* readyMade : getBonesOf(name)) readyMade->changeDisplayWithIndex(Bone::kNoDisplay);
-    changeBoneSkin(kind->bone, creationPictures_[index - 1]);
+
     // The picture spans the whole screen, so on a wider one the piece has come out smaller.
-    bone->setScale(PZVisibleRect::getRealDesignSize().width / PZVisibleRect::getDesignSize().width);
+    const float zoom = PZVisibleRect::getRealDesignSize().width / PZVisibleRect::getDesignSize().width;
+    bone->setScale(zoom);
+    bone->changeDisplayWithIndex(0);
+    if (Skin* skin = bone->getSkin()) {
+        skin->setTexture(make<Texture>(spreadApart(*picture, static_cast<int>(kind->spread / zoom))));
+    }
 }
 
 }  // namespace pearl
