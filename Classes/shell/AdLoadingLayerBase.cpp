@@ -1,7 +1,6 @@
 #include "Classes/shell/AdLoadingLayerBase.h"
 
 #include "engine/core/Callback.h"
-#include "engine/core/Clock.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Director.h"
 
@@ -42,7 +41,7 @@ AdLoadingLayerBase::~AdLoadingLayerBase() {
 void AdLoadingLayerBase::loadAd(bool resume) {
     if (!resume) {
         state_ = AdState::Awaited;
-        startSeconds_ = Clock::get().wallSeconds();
+        waited_.start();
     }
     AdsManager::getInstance()->setDelegate(this);
     scheduleEvery(kCheck, kCheckInterval, [this](float) { check(); });
@@ -76,10 +75,10 @@ void AdLoadingLayerBase::note(ADS_TYPE kind, AdState state) {
 }
 
 void AdLoadingLayerBase::check() {
-    const auto elapsed = static_cast<float>(Clock::get().wallSeconds() - startSeconds_);
+    const float elapsed = waited_.elapsed();
     const AdState state = state_;
-    if (state == AdState::OnScreen || elapsed < (state == AdState::Over ? std::min(minTime_, maxTime_) : maxTime_))
-        return;
+    const bool due = elapsed >= maxTime_ || (state == AdState::Over && elapsed >= minTime_);
+    if (!due || state == AdState::OnScreen) return;
     unschedule(kCheck);
     stopListening();
     scheduleOnce("finish", 0, [this](float) {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <atomic>
-#include <cstdint>
 #include <functional>
 
 #include "Classes/hostbridge/ads/AdsManager.h"
+#include "Classes/shell/WholeSeconds.h"
 #include "engine/scene/Layer.h"
 
 namespace pearl {
@@ -49,7 +49,7 @@ private:
 
     float minTime_ = 0;
     float maxTime_ = 5;
-    std::int64_t startSeconds_ = 0;
+    WholeSeconds waited_;
     /// Written by the host's thread.
     std::atomic<AdState> state_ = AdState::Awaited;
 };

@@ -1,7 +1,6 @@
 #include "Classes/shell/SceneController.h"
 
 #include "Classes/shell/LoadingScene.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
 #include "engine/scene/Director.h"
@@ -70,16 +69,12 @@ bool SceneController::canPush() const {
 
 void SceneController::startWaiting() {
     minTimeReached_ = adShowing_ = adClosed_ = false;
-    startSeconds_ = Clock::get().wallSeconds();
+    waited_.start();
     Scheduler::get().every(this, kTimeCheck, kCheckInterval, [this](float) { timeCheckSchedule(); });
 }
 
 void SceneController::timeCheckSchedule() {
-    // A clock that is put back would otherwise keep the loading screen up until it has caught up.
-    const std::int64_t now = Clock::get().wallSeconds();
-    startSeconds_ = std::min(startSeconds_, now);
-
-    const auto elapsed = static_cast<float>(now - startSeconds_);
+    const float elapsed = waited_.elapsed();
     if (elapsed >= minTime_) minTimeReached_ = true;
     if (elapsed >= maxTime_ && !adShowing_) resourcesLoaded_ = adClosed_ = true;
     checkGotoNext();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
+#include "Classes/shell/WholeSeconds.h"
 #include "engine/scene/Scene.h"
 
 namespace pearl {
@@ -64,7 +64,7 @@ private:
     bool adClosed_ = false;
     bool adShowing_ = false;
     bool inLoading_ = false;
-    std::int64_t startSeconds_ = 0;
+    WholeSeconds waited_;
 };
 
 }  // namespace pearl

@@ -4,6 +4,7 @@
 #include "Classes/shell/GameData.h"
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/SceneController.h"
+#include "Classes/shell/WholeSeconds.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Settings.h"
 #include "tests/shell/ShellTest.h"
@@ -41,6 +42,21 @@ TEST_F(NavigationTest, TheLoadingScreenCountsWholeSeconds) {
         for (; SceneController::getInstance()->isChanging(); ++frames) runFrames();
         EXPECT_NEAR(static_cast<float>(frames - startFrame) * kFrame, seconds, 0.02f);
     }
+}
+
+TEST_F(NavigationTest, AClockThatIsPutBackDoesNotHoldALoadingScreen) {
+    struct SetClock final : Clock {
+        std::int64_t wallMicroseconds() override { return seconds * 1'000'000; }
+        std::int64_t seconds = 5000;
+    } clock;
+    Clock::replace(&clock);
+    WholeSeconds waited;
+    waited.start();
+    clock.seconds -= 3600;
+    EXPECT_EQ(waited.elapsed(), 0);
+    clock.seconds += 2;
+    EXPECT_EQ(waited.elapsed(), 2);
+    Clock::replace(nullptr);
 }
 
 TEST_F(NavigationTest, ASecondNavigationNeverLeavesTheLoadingScreenEmpty) {
