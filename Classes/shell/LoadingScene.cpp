@@ -14,8 +14,7 @@ void LoadingScene::addLoadingLayer(Node* layer) {
 }
 
 void LoadingScene::loadRes(const std::string& path) {
-    SceneController::getInstance()->resLoading();
-    ++requested_;
+    if (++requested_ == 1) SceneController::getInstance()->resLoading();
     TextureCache::get().loadAsync(path, [self = Weak<LoadingScene>(this)](Texture* texture) {
         if (self) self->loadCallback(texture);
     });

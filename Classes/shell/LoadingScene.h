@@ -17,7 +17,8 @@ public:
 
     /// A layer that has a parent stays where it is.
     void addLoadingLayer(Node* layer);
-    /// Loads a picture in the background. The scene stays up until all of them are there, or have failed.
+    /// Loads a picture in the background. The first call holds the scene until all that were asked for meanwhile are
+    /// there, or have failed.
     void loadRes(const std::string& path);
     void loadCallback(Texture* texture);
 
