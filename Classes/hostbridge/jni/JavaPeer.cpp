@@ -89,9 +89,13 @@ bool JavaPeer::init(JNIEnv* env, jobject object) {
         return false;
     }
     object_ = JNIHelper::makeGlobalRef(env, env->NewLocalRef(object));
-    if (!object_) complain(table_.noObject);
+    if (!object_) {
+        complain(table_.noObject);
+        env->DeleteLocalRef(type);
+        return false;
+    }
     for (const JavaMethod& method : table_.methods) {
-        const jmethodID id = object_ ? env->GetMethodID(type, method.name, method.signature) : nullptr;
+        const jmethodID id = env->GetMethodID(type, method.name, method.signature);
         if (!id) {
             env->ExceptionClear();
             complain(table_.noMethod, method.label ? method.label : method.name);

@@ -41,8 +41,11 @@ void tellText(JNIEnv* env, jobject, jstring text) {
 }
 
 void notifyGranted(JNIEnv*, jobject, jint requestCode, jboolean granted) {
+    const auto& callback = RuntimePermissionManager::getInstance()->onPermissionGranted;
     JNIHelper::logProgress(formatted("nativeNotifyGranted: request %d, granted %d", requestCode, granted));
-    RuntimePermissionManager::getInstance()->onPermissionGranted(requestCode, granted != JNI_FALSE);
+    JNIHelper::logProgress(callback ? "nativeNotifyGranted: telling the game" : "nativeNotifyGranted: nobody to tell");
+    callback(requestCode, granted != JNI_FALSE);
+    JNIHelper::logProgress("nativeNotifyGranted: done");
 }
 
 template <class Peer>
