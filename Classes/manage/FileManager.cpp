@@ -44,17 +44,31 @@ int nextInRing(int slot) {
     return slot >= 1 && slot < FileManager::kSlots ? slot + 1 : 1;
 }
 
-/// The picture is written aside and takes its place last, so that the earlier one is there until all has gone well.
-bool writePair(const Image& picture, const std::string& pictureFile, const Image& icon, const std::string& iconFile) {
-    const std::string aside = pictureFile + ".new";
-    const auto earlierIcon = Files::get().read(iconFile);
-    if (picture.save(aside) && icon.save(iconFile)) {
-        if (std::rename(aside.c_str(), pictureFile.c_str()) == 0) return true;
-        Log::error("%s: the picture cannot be put in its place", pictureFile);
-        if (earlierIcon) Files::write(iconFile, *earlierIcon);
-    }
-    std::remove(aside.c_str());
+std::string asideOf(const std::string& file) {
+    return file + ".new";
+}
+
+bool putInPlace(const std::string& file) {
+    if (!Files::get().exists(asideOf(file)) || std::rename(asideOf(file).c_str(), file.c_str()) == 0) return true;
+    Log::error("%s: the picture cannot be put in its place", file);
     return false;
+}
+
+/// Icon and picture wait aside until both are whole, so the earlier ones are there until all has gone well. The
+/// picture is written last and moved last: as long as it waits, its save is complete but for the moving.
+bool writePair(const Image& picture, const std::string& pictureFile, const Image& icon, const std::string& iconFile) {
+    const bool written = icon.save(asideOf(iconFile)) && picture.save(asideOf(pictureFile));
+    if (written && putInPlace(iconFile) && putInPlace(pictureFile)) return true;
+    for (const std::string& file : {pictureFile, iconFile}) std::remove(asideOf(file).c_str());
+    return false;
+}
+
+/// A game that was killed between the two moves has left a new icon with the earlier picture.
+void finishInterruptedSave(const std::string& dir) {
+    for (int slot = 1; slot <= FileManager::kSlots; ++slot) {
+        const std::string picture = picturePath(dir, slot);
+        if (Files::get().exists(asideOf(picture)) && putInPlace(iconPath(dir, slot))) putInPlace(picture);
+    }
 }
 
 int storedCount(const char* key) {
@@ -87,6 +101,7 @@ bool FileManager::saveFile(RenderTexture* picture, const std::string& folder, fl
     for (const std::string& level : {FileUtility::getStoragePath(), dir, dir + "icon"}) {
         FileUtility::createDirectory(level);
     }
+    finishInterruptedSave(dir);
 
     const bool earring = folder == kEarringFolder;
     int& ring = earring ? earringRing_ : ring_;
@@ -105,6 +120,7 @@ bool FileManager::saveFile(RenderTexture* picture, const std::string& folder, fl
 void FileManager::loadFile(std::vector<std::string>& pictures, std::vector<std::string>& icons,
                            const std::string& folder) const {
     const std::string dir = directoryOf(folder);
+    finishInterruptedSave(dir);
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (!FileUtility::isFile(picturePath(dir, slot)) || !FileUtility::isFile(iconPath(dir, slot))) continue;
         pictures.push_back(picturePath(dir, slot));

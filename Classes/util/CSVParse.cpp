@@ -33,9 +33,14 @@ std::vector<std::string> cellsOf(std::string_view line) {
 
 CSVParse* CSVParse::create(const std::string& path) {
     const auto bytes = Files::get().read(path);
-    if (bytes && !bytes->empty()) return make<CSVParse>(*bytes);
-    Log::badFile(path, "the table is missing or empty");
-    return nullptr;
+    if (!bytes || bytes->empty()) {
+        Log::badFile(path, "the table is missing or empty");
+        return nullptr;
+    }
+    if (!bytes->ends_with('\n') && !bytes->ends_with('\r')) {
+        Log::badFile(path, "the last line has no end, so the table may be cut short");
+    }
+    return make<CSVParse>(*bytes);
 }
 
 CSVParse::CSVParse(std::string_view bytes) {

@@ -11,7 +11,8 @@ namespace pearl {
 /// A table of texts read from a CSV file. Row 0 is the header; blank lines are no rows.
 class CSVParse final : public Object {
 public:
-    /// Null, and logged, when the file is missing or empty.
+    /// Null, and logged, when the file is missing or empty. One that stops within a line is logged, and read as far as
+    /// it goes.
     static CSVParse* create(const std::string& path);
 
     explicit CSVParse(std::string_view bytes);

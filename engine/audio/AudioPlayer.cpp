@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <map>
 
 #include "engine/core/Log.h"
@@ -37,6 +38,21 @@ float asVolume(float volume) {
     return volume > 0 ? std::min(volume, 1.0f) : 0;
 }
 
+/// The decoder takes half an MP3 for a shorter sound, but the first frame says how long the file should be.
+bool isCutShort(const std::string& file) {
+    constexpr std::string_view kTagWithEveryField{"Xing\0\0\0\x0f", 8};
+    constexpr std::size_t kToByteCount = 12;
+    std::ifstream stream(file, std::ios::binary);
+    std::string head(64, '\0');
+    stream.read(head.data(), std::ssize(head));
+    const std::size_t tag = head.find(kTagWithEveryField);
+    if (tag > head.size() - kToByteCount - 4) return false;
+
+    std::streamoff length = 0;
+    for (const unsigned char byte : head.substr(tag + kToByteCount, 4)) length = length << 8 | byte;
+    return stream.seekg(0, std::ios::end).tellg() < length;
+}
+
 /// Sounds of one kind, each read once.
 template <class Sound>
 class Library {
@@ -51,6 +67,7 @@ public:
         Sound* sound = file.empty() ? nullptr : load_(file.c_str());
         if (sound) sounds_.emplace(path, std::shared_ptr<Sound>(sound, free_));
         if (!sound) Log::badFile(path, file.empty() ? "the sound is missing" : "the sound is damaged");
+        if (sound && isCutShort(file)) Log::badFile(path, "the sound is cut short");
         return sound;
     }
 

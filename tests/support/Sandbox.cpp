@@ -1,5 +1,8 @@
 #include "tests/support/Sandbox.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 
 #include "engine/storage/Files.h"
@@ -18,6 +21,28 @@ void takeOver(const fs::path& folder) {
     fs::create_directory(folder);
     for (const fs::path& entry : fs::directory_iterator(baked)) fs::create_symlink(entry, folder / entry.filename());
 }
+
+class FullDisk final {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit tight{8, usual_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+        // Unlike `signal`, this gives the JVM its handler back as it was.
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &handler_);
+    }
+
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &usual_);
+        sigaction(SIGXFSZ, &handler_, nullptr);
+    }
+
+private:
+    rlimit usual_{};
+    struct sigaction handler_ {};
+};
 
 }  // namespace
 
@@ -46,7 +71,8 @@ void Sandbox::removeAsset(const std::string& path) {
 
 void Sandbox::cutAssetShort(const std::string& path) {
     const std::string bytes = Files::get().read(path).value();
-    putAsset(path, bytes.substr(0, bytes.size() / 2));
+    // A table that is cut between two lines is only a shorter table.
+    putAsset(path, bytes.substr(0, bytes.find_last_not_of("\r\n", bytes.size() / 2) + 1));
 }
 
 std::string Sandbox::newAssetPath(const std::string& path) {
@@ -57,6 +83,11 @@ std::string Sandbox::newAssetPath(const std::string& path) {
     }
     fs::remove_all(place);
     return place;
+}
+
+void Sandbox::withFullDisk(const std::function<void()>& work) {
+    const FullDisk full;
+    work();
 }
 
 }  // namespace pearl

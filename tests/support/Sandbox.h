@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace pearl {
@@ -20,6 +21,9 @@ public:
     void cutAssetShort(const std::string& path);
     /// The absolute path of an asset that is about to be written; no file is there.
     std::string newAssetPath(const std::string& path);
+
+    /// Runs `work` while no file can grow past a few bytes.
+    static void withFullDisk(const std::function<void()>& work);
 
 private:
     std::filesystem::path folder_;

@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/EngineTest.h"
@@ -18,18 +14,6 @@ protected:
     const std::string folder_ = files_.getWritablePath();
     const std::string settingsFile_ = folder_ + "settings.json";
 };
-
-/// Runs `work` while no file can grow past a few bytes.
-void withFullDisk(const std::function<void()>& work) {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{8, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    work();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-}
 
 TEST_F(StorageTest, AFileIsLookedForInTheRootAndThenAlongTheSearchPaths) {
     for (const char* path : {"a", "one/a", "one/b", "two/b", "one/c/inner", "two/c"}) putAsset(path, path);
