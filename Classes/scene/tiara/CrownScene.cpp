@@ -160,7 +160,8 @@ void CrownScene::initTool() {
     manager->setToolEndCallback([this](Tool* tool) { toolEnd(tool); });
     manager->setToolClickCallback([this](Tool* tool) { toolClick(tool); });
 
-    shelf_ = loadTools(getRootPath() + "/tool/ToolConfig.csv");
+    const std::string table = getRootPath() + "/tool/ToolConfig.csv";
+    shelf_ = loadTools(table);
     shelf_->setTouchLock(true);
     showOnlyPage(step_);
     if (Node* plate = findViewByName<ImageView>(getRootNode(), "plate")) {
@@ -173,8 +174,8 @@ void CrownScene::initTool() {
     for (const Paint& paint : kPaints) {
         if (Tool* tool = paint.place.on(shelf_)) {
             tool->getToolBean().targetPath = getCurrentCrownPath() + paint.picture;
-        } else if (shelf_->getPageCount() > 0) {
-            Log::error("the tiara's shelf has no tool %d on page %d", paint.place.index, paint.place.page);
+        } else {
+            Log::badFile(table, formatted("the shelf has no tool %d on page %d", paint.place.index, paint.place.page));
         }
     }
 }
