@@ -1,5 +1,6 @@
 #include "Classes/scene/SceneTable.h"
 
+#include "Classes/scene/cashier/CashierScene.h"
 #include "Classes/scene/debug/DebugScene.h"
 #include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/scene/map/MapScene.h"
@@ -8,6 +9,7 @@
 #include "Classes/scene/title/HomeScene.h"
 #include "Classes/scene/workshop/EaringScene.h"
 #include "Classes/scene/workshop/NecklaceScene.h"
+#include "Classes/scene/wrapping/WrapingScene.h"
 
 namespace pearl {
 
@@ -17,6 +19,7 @@ SceneTable allScenes() {
         {SceneId::Reception, &ReceptionScene::scene}, {SceneId::Crown, &CrownScene::scene},
         {SceneId::Necklace, &NecklaceScene::scene},   {SceneId::Earing, &EaringScene::scene},
         {SceneId::MakeUp, &MakeUpScene::scene},       {SceneId::Debug, &DebugScene::scene},
+        {SceneId::Cashier, &CashierScene::scene},     {SceneId::Wrapping, &WrapingScene::scene},
     };
 }
 

@@ -34,6 +34,9 @@ public:
         require(runUntil([] { return findRunning<T>() != nullptr; }, limit), "the awaited scene or layer has not come");
         return findRunning<T>();
     }
+    void waitUntil(const std::function<bool()>& done, std::string_view complaint) {
+        require(runUntil(done), complaint);
+    }
     /// Waits until the scene change under way is over.
     void waitForArrival();
 
