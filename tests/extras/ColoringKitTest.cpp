@@ -177,6 +177,7 @@ TEST_F(ColoringKitTest, ATapColoursARegionOnceAndMayBeKeptInsideTheDrawing) {
     page->drawLineFrame();
     EXPECT_EQ(pixelAt(page->getCanvas()->readPixels(), kOnLine), kGreen);
     EXPECT_EQ(readPixel(kCentre), kWhite);
+    EXPECT_TRUE(page->coloring(kOutside)) << "filled last, but wiped since";
 }
 
 TEST_F(ColoringKitTest, APageWaitsForItsGeneratedMapAndCanShowIt) {
@@ -196,6 +197,7 @@ TEST_F(ColoringKitTest, APageWaitsForItsGeneratedMapAndCanShowIt) {
     awaitScan();
     EXPECT_EQ(readPixel(kCentre), kSecondRegion);
     EXPECT_TRUE(Files::get().exists(Files::get().getWritablePath() + "pattern_debug.png"));
+    EXPECT_TRUE(page->coloring(kCentre)) << "a new map, in which it has the colour of the region filled last";
 }
 
 TEST_F(ColoringKitTest, AStrokeKeepsToTheRegionItBeganInAndSharesItsCanvasWithFills) {

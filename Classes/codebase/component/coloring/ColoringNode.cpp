@@ -127,6 +127,7 @@ void ColoringNode::drawLineFrame() {
 
 void ColoringNode::reset() {
     canvas_->clear(kClearColor);
+    lastTouched_ = kBlack;
 }
 
 void ColoringNode::setColoringMode(ColoringMode mode) {
@@ -154,6 +155,7 @@ void ColoringNode::useCanvas(RenderTexture* canvas) {
 void ColoringNode::useRegionMap(Texture* texture, Image pixels) {
     template_->setTexture(texture);
     templateImage_ = std::move(pixels);
+    lastTouched_ = kBlack;
     bounds_ = make<Texture>(boundsTable(templateImage_));
     bounds_->setSmooth(false);
     setUniform("s_texture_shape_bounds", Weak<Texture>(bounds_.get()));

@@ -27,7 +27,7 @@ public:
     bool insideLineframe(Vec2 point) const;
     /// Colours the region map's black lines.
     void drawLineFrame();
-    /// Makes the page white.
+    /// Makes the page white, so that no region counts as filled last.
     void reset();
 
     void setColoringMode(ColoringMode mode);
