@@ -17,20 +17,11 @@ constexpr float kSmallestScale = 0.1f;
 constexpr float kBubblePause = 0.02f;
 constexpr std::size_t kMostFoam = 150;
 
-struct Shower {
-    float interval;
-    int samples;
-    float shrinkSeconds;
-};
-
-constexpr Shower kSlowShower{0.3f, 20, 0.3f};
-constexpr Shower kQuickShower{0.1f, 50, 0.2f};
 constexpr int kMostHitsAtOnce = 10;
 constexpr char kShowerTimer[] = "shower";
 
 Image readScaled(const Sprite* skin, Vec2 scale) {
     Sprite* copy = Sprite::create(skin->getFrame());
-    if (!copy) return {};
     copy->setAnchor({});
     copy->setScale(scale.x, scale.y);
     RenderTexture* picture = RenderTexture::create(copy->getBoundingBox().size());
@@ -53,14 +44,14 @@ bool isInJet(const Node* node, Vec2 nozzle, int samples) {
     return false;
 }
 
-void rinse(Nodes& nodes, Vec2 nozzle, const Shower& shower) {
+void rinse(Nodes& nodes, Vec2 nozzle, const ShowerPace& pace) {
     int hits = 0;
     for (auto node = nodes.begin(); node != nodes.end() && hits < kMostHitsAtOnce;) {
-        if (!isInJet(*node, nozzle, shower.samples)) {
+        if (!isInJet(*node, nozzle, pace.samples)) {
             ++node;
             continue;
         }
-        (*node)->run(sequence(scaleTo(shower.shrinkSeconds, kSmallestScale), removeSelf()));
+        (*node)->run(sequence(scaleTo(pace.shrinkSeconds, kSmallestScale), removeSelf()));
         node = nodes.erase(node);
         ++hits;
     }
@@ -140,55 +131,38 @@ Vec2 Logic_1_ext::getSkinScale(const Bone* bone) const {
 
 // Rinsing them off
 
-void Logic_4::touchDown(Vec2 point) {
-    OperateLogic::touchDown(point);
+template <std::derived_from<OperateLogic> Base>
+void Shower<Base>::touchDown(Vec2 point) {
+    // First, since whoever hears the base begin may cut the use short.
     checkPoint_ = point;
-    Scheduler::get().every(this, kShowerTimer, kSlowShower.interval,
-                           [this](float) { rinse(results_, checkPoint_, kSlowShower); });
+    Scheduler::get().every(this, kShowerTimer, pace_.checkInterval,
+                           [this](float) { rinse(this->results_, checkPoint_, pace_); });
+    Base::touchDown(point);
 }
 
-void Logic_4::touchMove(Vec2 previous, Vec2 current) {
-    OperateLogic::touchMove(previous, current);
+template <std::derived_from<OperateLogic> Base>
+void Shower<Base>::touchMove(Vec2 previous, Vec2 current) {
+    Base::touchMove(previous, current);
     checkPoint_ = current;
 }
 
-void Logic_4::interrupt() {
-    OperateLogic::interrupt();
+template <std::derived_from<OperateLogic> Base>
+void Shower<Base>::interrupt() {
+    Base::interrupt();
     Scheduler::get().cancel(this, kShowerTimer);
 }
 
-void Logic_4::clearResults() {
-    fadeAway(results_, 0.3f);
+template <std::derived_from<OperateLogic> Base>
+void Shower<Base>::clearResults() {
+    fadeAway(this->results_, pace_.clearSeconds);
 }
 
-void Logic_4::addNode(const Nodes& nodes) {
-    for (Node* node : nodes) addResult(node);
+template <std::derived_from<OperateLogic> Base>
+void Shower<Base>::addNode(const Nodes& nodes) {
+    for (Node* node : nodes) this->addResult(node);
 }
 
-void Logic_2_ext::touchDown(Vec2 point) {
-    // First, since whoever hears `Logic_2` begin may cut the use short.
-    checkPoint_ = point;
-    Scheduler::get().every(this, kShowerTimer, kQuickShower.interval,
-                           [this](float) { rinse(results_, checkPoint_, kQuickShower); });
-    Logic_2::touchDown(point);
-}
-
-void Logic_2_ext::touchMove(Vec2 previous, Vec2 current) {
-    Logic_2::touchMove(previous, current);
-    checkPoint_ = current;
-}
-
-void Logic_2_ext::interrupt() {
-    Logic_2::interrupt();
-    Scheduler::get().cancel(this, kShowerTimer);
-}
-
-void Logic_2_ext::clearResults() {
-    fadeAway(results_, 0.1f);
-}
-
-void Logic_2_ext::addNode(const Nodes& nodes) {
-    for (Node* node : nodes) addResult(node);
-}
+template class Shower<OperateLogic>;
+template class Shower<Logic_2>;
 
 }  // namespace pearl

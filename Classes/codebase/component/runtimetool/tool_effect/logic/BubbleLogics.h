@@ -52,34 +52,51 @@ private:
     void createBubbles(Vec2 point) override { addFoam(point); }
 };
 
-/// A shower: of the nodes that it has been given, those in its jet shrink away. The jet runs down to the left.
-class Logic_4 final : public OperateLogic {
-public:
-    PEARL_RUNTIME_CLASS(Logic_4);
+/// How quickly a shower works.
+struct ShowerPace {
+    float checkInterval;
+    /// At how many points along the jet a node is looked for.
+    int samples;
+    float shrinkSeconds;
+    float clearSeconds;
+};
 
+/// Adds a shower to a logic: of the nodes that it has been given, those in its jet shrink away. The jet runs down to
+/// the left.
+template <std::derived_from<OperateLogic> Base>
+class Shower : public Base {
+public:
     void touchDown(Vec2 point) override;
     void touchMove(Vec2 previous, Vec2 current) override;
     void interrupt() override;
     void clearResults() override;
     void addNode(const std::vector<Ref<Node>>& nodes);
 
+protected:
+    explicit Shower(ShowerPace pace) : pace_(pace) {}
+
 private:
+    ShowerPace pace_;
     Vec2 checkPoint_;
 };
 
+extern template class Shower<OperateLogic>;
+extern template class Shower<Logic_2>;
+
+/// A shower and nothing else.
+class Logic_4 final : public Shower<OperateLogic> {
+public:
+    PEARL_RUNTIME_CLASS(Logic_4);
+
+    Logic_4() : Shower({.checkInterval = 0.3f, .samples = 20, .shrinkSeconds = 0.3f, .clearSeconds = 0.3f}) {}
+};
+
 /// A quicker shower that also wears a picture away.
-class Logic_2_ext final : public Logic_2 {
+class Logic_2_ext final : public Shower<Logic_2> {
 public:
     PEARL_RUNTIME_CLASS(Logic_2_ext);
 
-    void touchDown(Vec2 point) override;
-    void touchMove(Vec2 previous, Vec2 current) override;
-    void interrupt() override;
-    void clearResults() override;
-    void addNode(const std::vector<Ref<Node>>& nodes);
-
-private:
-    Vec2 checkPoint_;
+    Logic_2_ext() : Shower({.checkInterval = 0.1f, .samples = 50, .shrinkSeconds = 0.2f, .clearSeconds = 0.1f}) {}
 };
 
 }  // namespace pearl
