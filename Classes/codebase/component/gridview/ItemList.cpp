@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "Classes/codebase/component/gridview/ItemAdapter.h"
+#include "engine/core/Log.h"
 #include "engine/input/Events.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
 
 namespace pearl {
 namespace {
@@ -106,6 +108,9 @@ void ItemList::cancelPress() {
 }
 
 void ItemList::drawTree(const DrawState& state) {
+    // A director without a view has not started yet, or has shut down.
+    if (!verify(Director::get().getView() != nullptr, "Director is null when seting matrix stack")) return;
+
     // Laying out may resize the list, and so move its corner.
     const Vec2 pivot = getContentSize().at(getAnchor());
     layOutIfDirty();
