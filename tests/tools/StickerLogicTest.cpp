@@ -71,10 +71,37 @@ TEST_F(StickerLogicTest, OneStickerIsOnAtATimeUntilItIsTappedOrItsTimeIsUp) {
     }
 }
 
+TEST_F(StickerLogicTest, AStickerOnABoneWithoutASkinComesOffButOnlyForItsOwnLogic) {
+    figure_->getBone("eye_l")->setDisplay(0, Sprite::create("patch.png"));
+    // Unlike a skin, such a display is measured in the armature's space.
+    figure_->setPosition({});
+    const Vec2 eye = figure_->getBone("eye_l")->getWorldPosition();
+    Tool* tool = addWorker("FreckleLogic", {.boneName = "eye_l", .targetPath = "select.png"});
+    Tool* other = addWorker("FreckleLogic", {.boneName = "eye_l", .targetPath = "select.png"});
+    carry(kWorkerPlace, eye);
+
+    other->getLogic()->touchMove(eye, eye);
+    other->getLogic()->clearResults();
+    runFor(1);
+    EXPECT_EQ(figure_->getDisplay("eye_l")->getOpacity(), kOpaque);
+    EXPECT_FALSE(tool->isEnable());
+
+    tap(eye);
+    runFor(1);
+    EXPECT_EQ(figure_->getDisplay("eye_l")->getOpacity(), 0);
+    EXPECT_TRUE(tool->isEnable());
+}
+
 TEST_F(StickerLogicTest, EyeMasksAreLaidOneByOneAndGivenBackByATap) {
     Tool* tool = addWorker("LogicEyeMask_1", {.boneName = "{eye_l,eye_r}"}, "DefaultEyeMask_1");
     tool->setUsingState(manager()->addUsingEffect("UsingEyeMask_1"));
     tool->setAfterState(manager()->addAfterEffect("AfterEyeMask_1"));
+    // On a shelf, the tool's place in its parent is not its place on the screen.
+    Node* page = Node::create();
+    page->setPosition({100, 0});
+    content_->addChild(page);
+    page->addChild(tool);
+    tool->setPosition(kWorkerPlace - page->getPosition());
     const Vec2 leftHalf = kWorkerPlace - Vec2{20, 0};
     const Vec2 rightHalf = kWorkerPlace + Vec2{20, 0};
     const auto masks = [&] {
@@ -91,6 +118,14 @@ TEST_F(StickerLogicTest, EyeMasksAreLaidOneByOneAndGivenBackByATap) {
     EXPECT_EQ(masks(), "-M--");
     release();
     EXPECT_EQ(masks(), "MM--");
+
+    drag(leftHalf, leftHalf + Vec2{0, 100});
+    press(leftHalf);
+    slide({0, 20});
+    EXPECT_EQ(masks(), "-M--") << "taken again while it was fading back in";
+    release();
+    masks();
+
     carry(leftHalf, kRightEye);
     carry(leftHalf, kLeftEye);
     EXPECT_EQ(masks(), "-M-M");

@@ -111,6 +111,7 @@ TEST_F(ToolManagerTest, AToolKeptInHandFollowsTouchesOnEmptySpaceUntilItIsSentBa
     EXPECT_EQ(heard(), "a.before a.logicDown a.logicUp");
     EXPECT_FALSE(use->isVisible());
     EXPECT_TRUE(a_->getNormalSprite()->isVisible());
+    EXPECT_EQ(a_->getZOrder(), 0);
 
     takeUp();
     press(kOnB);

@@ -185,6 +185,14 @@ TEST_F(ToolShelfTest, TheSceneScrollsALockedShelfWhoseToolsStillWork) {
     EXPECT_NEAR(offsetOf(1), 0, 0.01f);
 }
 
+TEST_F(ToolShelfTest, ATapOnTheBareShelfDoesNotHoldBackALaterRefusal) {
+    addSpy("a", kFigurePlace);
+    manager()->setTouchToolCallback([](Tool*) { return false; });
+    tap(kOnBoard);
+    press(kFigurePlace);
+    EXPECT_EQ(heard(), "a.onNotUse a.after");
+}
+
 TEST_F(ToolShelfTest, AStormOfFingersLeavesItSilentSettledAndUsable) {
     const char* const effects[][4] = {{"Before_1", "Using_1", "After_1", "Click_2"},
                                       {"Before_3", "Using_3", "After_4", "Click_3"},

@@ -135,6 +135,23 @@ TEST_F(GridViewTest, SnapsToTheNearerPage) {
         runFrames(40);
         EXPECT_NEAR(grid->getContentOffset(), rest, 1);
     }
+
+    adapter->setDatas(squares(5));
+    grid->setContentOffset(100);
+    fingerDown({150, 110});
+    fingerTo({150, 270});
+    fingerTo({151, 270});
+    fingerUp();
+    runFrames(40);
+    EXPECT_EQ(grid->getContentOffset(), 296) << "the next page lies beyond the end";
+}
+
+TEST_F(GridViewTest, ASecondFingerNeitherTapsNorStealsThePress) {
+    fingerDown({150, 350});
+    press({150, 120}, 1);
+    release(1);
+    fingerUp();
+    EXPECT_EQ(clicks, std::vector<long>{1});
 }
 
 TEST_F(GridViewTest, ARequestedScrollWaitsJumpsAndSlides) {

@@ -51,6 +51,8 @@ TEST_F(FindPosSpriteTest, FollowsTheFingerInsideItsRectangle) {
     sprite->setMoveRect({0, 0, 300, 300});
     tap(Vec2{255, 200});
     fingerDown({245, 200});
+    press({200, 200}, 1);
+    release(1);
     fingerTo({345, 200});
     fingerTo({355, 200});
     EXPECT_EQ(sprite->getPosition(), (Vec2{300, 200}));

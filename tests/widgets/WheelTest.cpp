@@ -56,6 +56,16 @@ TEST_F(WheelTest, TurnsWithTheFingerWithinItsReach) {
     }
 }
 
+TEST_F(WheelTest, IsNotTurnedWhileHiddenOrByASecondFinger) {
+    picker->hide();
+    drag(kHub + Vec2{88, 0}, kHub + Vec2{88, -100});
+    picker->show();
+    fingerDown(kHub + Vec2{-88, 0});
+    press(kHub + Vec2{88, 0}, 1);
+    slideTo(kHub + Vec2{88, -100}, 0.3f, 1);
+    EXPECT_EQ(rotation(), 0);
+}
+
 TEST_F(WheelTest, CoastsSlowsAndClicksIntoPlace) {
     fingerDown(kHub + Vec2{50, 75});
     runFrames(11);
