@@ -7,7 +7,7 @@ import unittest
 from pathlib import Path
 
 PROJECT = Path(__file__).resolve().parents[2]
-REAL_PROGRAMS = ["bash", "cat", "comm", "dirname", "env", "paste", "readlink", "sed", "sort"]
+REAL_PROGRAMS = ["rm", "bash", "cat", "comm", "dirname", "env", "paste", "readlink", "sed", "sort"]
 GAME = "build/release/pearl-and-ribbon"
 
 
@@ -58,10 +58,14 @@ class Commands(unittest.TestCase):
                          ["python3 tools/bake --jobs 3", "pearl-and-ribbon --size 720x960 --verbose"])
         self.assertEqual(self.calls("apt-get"), [])
 
-    def test_play_never_starts_an_invisible_game(self):
-        result = self.command("play", display="")
-        self.assertIn("no display", result.stderr)
-        self.assertEqual((result.returncode, self.calls("pearl")), (1, []))
+    def test_play_takes_the_tour_when_asked_and_instead_of_an_invisible_game(self):
+        for arguments, display in [(["--tour"], ":0"), ([], "")]:
+            with self.subTest(arguments):
+                result = self.command("play", *arguments, display=display)
+                self.assertEqual("no display" in result.stderr, not display)
+                self.assertIn("build/tour", result.stdout)
+                self.assertEqual((result.returncode, self.calls("pearl")), (0, []))
+                self.assertIn("Tour", self.calls("ctest")[0])
 
     def test_nothing_runs_after_a_failed_build_or_bake(self):
         for broken in ("bin/cmake", "bin/python3"):

@@ -3,6 +3,8 @@
 import os
 import subprocess
 import tempfile
+import threading
+import time
 import unittest
 
 GAME = os.environ["PEARL_GAME"]
@@ -61,3 +63,20 @@ class Executable(unittest.TestCase):
                 # The game hears this signal as it does the window's close button.
                 game.terminate()
                 self.assertEqual(self.finish(game), (0, "", ""))
+
+    def test_the_mouse_leads_from_the_title_to_the_reception_in_a_letterboxed_window(self):
+        self.open_display(1200)
+        game = self.start(GAME, "--size", "1000x800", "--verbose")
+        arrived = threading.Event()
+        threading.Thread(daemon=True, target=lambda: [
+            arrived.set() for line in game.stderr if "noncore_reception" in line]).start()
+        search = self.start("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Pearl & Ribbon$")
+        window = self.finish(search)[1].strip()
+
+        # The splash and the map take no clicks, so the play button can be tried until it has done its work.
+        deadline = time.monotonic() + PATIENCE
+        while not arrived.wait(1) and time.monotonic() < deadline:
+            self.finish(self.start("xdotool", "mousemove", "--window", window, "500", "712", "click", "1"))
+        self.assertTrue(arrived.is_set())
+        game.terminate()
+        self.assertEqual(game.wait(PATIENCE), 0)

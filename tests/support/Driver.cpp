@@ -158,7 +158,7 @@ void Driver::snapshot(const std::string& name) {
     if (!folder) return Director::get().drawScreen();
     std::filesystem::create_directories(folder);
     const Image screen = readScreen();
-    screen.save(formatted("%s/%s-%dx%d.png", folder, name, screen.getWidth(), screen.getHeight()));
+    screen.save(formatted("%s/%dx%d-%02d-%s.png", folder, screen.getWidth(), screen.getHeight(), ++snapshots_, name));
 }
 
 int Driver::countSounds(std::string_view part) const {

@@ -59,7 +59,7 @@ public:
     /// Draws the screen as it is now.
     Image readScreen();
     Color readPixel(Vec2 location);
-    /// Saves the screen as "NAME-WxH.png" in the folder that PEARL_SNAPSHOTS names; without it, only draws.
+    /// Saves the screen as "WxH-NUMBER-NAME.png" in the folder that PEARL_SNAPSHOTS names; without it, only draws.
     void snapshot(const std::string& name);
 
     const std::vector<AudioPlayer::Started>& getSounds() const { return sounds_; }
@@ -77,6 +77,7 @@ private:
     std::unique_ptr<VirtualClock> clock_;
     std::function<void()> frameRunner_;
     std::map<long, Vec2> fingers_;
+    int snapshots_ = 0;
     std::vector<AudioPlayer::Started> sounds_;
     mutable std::mutex logMutex_;
     std::vector<std::string> logged_;

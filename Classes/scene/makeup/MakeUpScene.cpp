@@ -47,7 +47,7 @@ bool MakeUpScene::init() {
     if (!initWithCSBFile("studio/ui/make.csb")) return false;
     setBackground("content/bg/make_bg.jpg");
     rewindAnimation();
-    GameData::getInstance()->setSaveMakeMap({});
+    GameData::getInstance()->setSaveMakeMap(makeMap);
     initTool();
     PZAudioUtil::getInstance()->playEffect("sound/model/make_leadinline.mp3");
     return true;

@@ -67,6 +67,8 @@ private:
     void itemClick(GridView* grid, long index) override;
     void wearItem(const std::string& name, long index) override;
 
+    /// Stays empty: handing it over clears what an earlier makeover left with the game.
+    SpriteMap makeMap;
     Ref<Tool> remover_;
     bool removerShown_ = false;
 

@@ -33,7 +33,7 @@ void showPicture(Bone* bone, const std::string& picture) {
 bool MakeUpLayer::initWithNoFile() {
     initModel();
     replaceModel();
-    initSaveBoneNames(saveBoneNames_);
+    initSaveBoneNames(saveBoneNames);
     initGridAndAdapter();
     return true;
 }
@@ -64,17 +64,17 @@ void MakeUpLayer::changeBoneSkin(const std::string& boneName, const std::string&
 }
 
 void MakeUpLayer::setMakeUpSizeAndScale(const Size& size, float scale) {
-    makeUpSize_ = size;
-    makeUpScale_ = scale;
+    makeUpSize = size;
+    makeUpScale = scale;
 }
 
 Sprite* MakeUpLayer::saveMakeUpSprite(float x, float y) {
-    verify(isPowerOfTwo(makeUpSize_.width) && isPowerOfTwo(makeUpSize_.height),
+    verify(isPowerOfTwo(makeUpSize.width) && isPowerOfTwo(makeUpSize.height),
            "Mipmap texture only works in POT textures");
-    const DrawState shifted{.transform = {.tx = makeUpSize_.width / 2 + x, .ty = y}};
-    RenderTexture* picture = RenderTexture::create(makeUpSize_);
+    const DrawState shifted{.transform = {.tx = makeUpSize.width / 2 + x, .ty = y}};
+    RenderTexture* picture = RenderTexture::create(makeUpSize);
     picture->paint([&] {
-        for (const std::string& name : saveBoneNames_) {
+        for (const std::string& name : saveBoneNames) {
             if (Node* display = model_ ? model_->getDisplay(name) : nullptr) display->visit(shifted);
         }
     });
@@ -90,7 +90,7 @@ Sprite* MakeUpLayer::getMakeUpSprite(const std::string& boneName) {
 
 void MakeUpLayer::saveMakeUpInMap(SpriteMap& map, bool mipmap) {
     map.clear();
-    for (const std::string& name : saveBoneNames_) {
+    for (const std::string& name : saveBoneNames) {
         Sprite* sprite = getMakeUpSprite(name);
         if (mipmap && sprite->getTexture()) sprite->getTexture()->generateMipmaps();
         map[name] = sprite;
@@ -124,7 +124,7 @@ ToolPageControl* MakeUpLayer::loadTools(const std::string& table, float height, 
 }
 
 void MakeUpLayer::pageChange(long) {
-    currentTool_ = nullptr;
+    currentTool = nullptr;
     hideGrid();
 }
 
@@ -135,19 +135,19 @@ void MakeUpLayer::toolBegin(Tool* tool) {
 
 void MakeUpLayer::toolClick(Tool* tool) {
     if (!tool) return;
-    if (tool != currentTool_) return offerItemsOf(tool);
+    if (tool != currentTool) return offerItemsOf(tool);
     hideGrid();
-    currentTool_ = nullptr;
+    currentTool = nullptr;
 }
 
 void MakeUpLayer::itemClick(GridView*, long index) {
-    if (!currentTool_) return;
-    if (auto* painter = currentTool_->getLogic<Logic_MakeUp>()) {
+    if (!currentTool) return;
+    if (auto* painter = currentTool->getLogic<Logic_MakeUp>()) {
         painter->updateIndex(getItemNumber(index));
         ToolManager* manager = ToolManager::getInstance();
-        manager->executeEffect(currentTool_, currentTool_->getClickState(), manager->getClickNames(), true);
+        manager->executeEffect(currentTool, currentTool->getClickState(), manager->getClickNames(), true);
     } else {
-        wearItem(currentTool_->getToolBean().targetPath, index);
+        wearItem(currentTool->getToolBean().targetPath, index);
     }
     adapter_->setChoose(index);
 }
@@ -177,7 +177,7 @@ NodeList MakeUpLayer::getIconData(const std::string& name) {
 
 NodeList MakeUpLayer::loadIconData(const std::string& name) {
     NodeList icons = loadNumberedIcons(getIconPath(name), "icon count = %d");
-    iconCache_.try_emplace(name, icons);
+    iconCache.try_emplace(name, icons);
     return icons;
 }
 
@@ -190,7 +190,7 @@ std::vector<Bone*> MakeUpLayer::getBonesOf(const std::string& name) const {
 void MakeUpLayer::offerItemsOf(Tool* tool) {
     const std::string& category = tool->getToolBean().targetPath;
     if (category.empty()) return hideGrid();
-    if (std::exchange(currentTool_, tool) == tool) return;
+    if (std::exchange(currentTool, tool) == tool) return;
     changeGridData(category);
     showGrid();
 }

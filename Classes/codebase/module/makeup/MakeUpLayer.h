@@ -76,8 +76,8 @@ protected:
     virtual std::string getMakeUpRootPath() const { return "content/makeup"; }
     virtual std::string getIconPath(const std::string& name) const;
     virtual NodeList getIconData(const std::string& name);
-    virtual NodeList getIconDataInMap(const std::string& name) const { return iconCache_.at(name); }
-    virtual bool isIconLoaded(const std::string& name) const { return iconCache_.contains(name); }
+    virtual NodeList getIconDataInMap(const std::string& name) const { return iconCache.at(name); }
+    virtual bool isIconLoaded(const std::string& name) const { return iconCache.contains(name); }
     virtual NodeList loadIconData(const std::string& name);
 
     /// The bones "name_1", "name_2" and so on, as far as the model has them.
@@ -85,17 +85,17 @@ protected:
 
     Ref<Armature> model_;
     Ref<ToolPageControl> shelf_;
-    Ref<Tool> currentTool_;
+    Ref<Tool> currentTool;
     Ref<GridView> grid_;
     Ref<ChoiceAdapter> adapter_;
 
 private:
     void offerItemsOf(Tool* tool);
 
-    Size makeUpSize_;
-    float makeUpScale_ = 1;
-    std::vector<std::string> saveBoneNames_;
-    std::map<std::string, NodeList> iconCache_;
+    Size makeUpSize;
+    float makeUpScale = 1;
+    std::vector<std::string> saveBoneNames;
+    std::map<std::string, NodeList> iconCache;
 };
 
 }  // namespace pearl
