@@ -4,6 +4,7 @@
 
 #include "Classes/hostbridge/analytics/Analytics.h"
 #include "Classes/scene/common/HintArrow.h"
+#include "Classes/scene/common/SceneSounds.h"
 #include "Classes/shell/GameController.h"
 #include "Classes/util/PZAudioUtil.h"
 #include "Classes/util/PZVisibleRect.h"
@@ -66,10 +67,6 @@ Vec2 fitted(Vec2 design) {
 
 std::string bagPicture(int number) {
     return formatted("content/cashier/bag_%d.png", number);
-}
-
-void playSound(const std::string& path) {
-    PZAudioUtil::getInstance()->playEffect(path);
 }
 
 Action* bounce() {

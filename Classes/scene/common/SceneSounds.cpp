@@ -18,6 +18,10 @@ bool startRest(Node* scene, std::string_view name, float seconds) {
 
 }  // namespace
 
+void playSound(const std::string& path) {
+    PZAudioUtil::getInstance()->playEffect(path);
+}
+
 void playPraise(Node* scene, const std::vector<std::string>& lines, float restSeconds) {
     if (startRest(scene, "praise rest", restSeconds)) PZAudioUtil::getInstance()->playRandomEffect(lines);
 }

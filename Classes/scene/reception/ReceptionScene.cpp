@@ -2,9 +2,9 @@
 
 #include "Classes/hostbridge/ads/AdsManager.h"
 #include "Classes/hostbridge/analytics/Analytics.h"
+#include "Classes/scene/common/SceneSounds.h"
 #include "Classes/shell/GameController.h"
 #include "Classes/shell/GameData.h"
-#include "Classes/util/PZAudioUtil.h"
 #include "Classes/util/PZVisibleRect.h"
 #include "Classes/util/UtilSet.h"
 #include "engine/action/Actions.h"
@@ -47,10 +47,6 @@ constexpr float kNextModelDelay = 1.5f;
 
 std::string portraitOf(int model) {
     return formatted("reception/model_%d.png", model);
-}
-
-void playSound(const std::string& path) {
-    PZAudioUtil::getInstance()->playEffect(path);
 }
 
 }  // namespace

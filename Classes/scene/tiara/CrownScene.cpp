@@ -17,7 +17,6 @@
 #include "Classes/scene/tiara/SelectCrownLayer.h"
 #include "Classes/shell/GameController.h"
 #include "Classes/shell/GameData.h"
-#include "Classes/util/PZAudioUtil.h"
 #include "Classes/util/PZVisibleRect.h"
 #include "Classes/util/UtilSet.h"
 #include "engine/action/Actions.h"
@@ -61,10 +60,6 @@ constexpr int kToolManagerZ = 49;
 constexpr int kPanelZ = 100;
 constexpr int kTopZ = 200;
 constexpr int kPulseTag = 256;
-
-void playSound(const std::string& path) {
-    PZAudioUtil::getInstance()->playEffect(path);
-}
 
 bool isPaint(const ToolPageControl* shelf, const Tool* tool) {
     return std::ranges::any_of(kPaints, [=](const Paint& paint) { return paint.place.holds(shelf, tool); });

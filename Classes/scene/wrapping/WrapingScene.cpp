@@ -5,8 +5,8 @@
 #include "Classes/scene/common/Burst.h"
 #include "Classes/scene/common/HintArrow.h"
 #include "Classes/scene/common/ItemStrip.h"
+#include "Classes/scene/common/SceneSounds.h"
 #include "Classes/shell/GameController.h"
-#include "Classes/util/PZAudioUtil.h"
 #include "Classes/util/PZVisibleRect.h"
 #include "Classes/util/UtilSet.h"
 #include "engine/action/Actions.h"
@@ -54,10 +54,6 @@ Armature* loadArmature(const std::string& folder, const std::string& name) {
 
 Vec2 middle() {
     return PZVisibleRect::getPositionAdapted(PZVisibleRect::getDesignCenter());
-}
-
-void playSound(const std::string& path) {
-    PZAudioUtil::getInstance()->playEffect(path);
 }
 
 }  // namespace
