@@ -53,7 +53,7 @@ void AppDelegate::onEnterForeground() {
 
 void startUp() {
     Log::write(Log::Level::Debug, "main", __func__);
-    if (!Application::current()) new AppDelegate;
+    [[maybe_unused]] static const auto* application = new AppDelegate;
 }
 
 }  // namespace pearl

@@ -55,7 +55,7 @@ void GameController::enter(SceneId id) {
 
 void GameController::enterNextJewelryScene() {
     const GameData::JewelryFlags entered = GameData::getInstance()->getJewelrySceneFlag();
-    for (std::size_t flag = 0; flag < entered.size(); ++flag) {
+    for (std::size_t flag = 0; flag < std::size(kWorkshops); ++flag) {
         if (!entered[flag]) return enter(kWorkshops[flag]);
     }
     enterMakeUpScene();

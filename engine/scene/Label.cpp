@@ -31,7 +31,7 @@ Font openFont(const std::string& path, float size) {
 Image toImage(const SDL_Surface& surface) {
     Image image(surface.w, surface.h);
     for (int row = 0; row < surface.h; ++row) {
-        const auto* bytes = static_cast<const Uint8*>(surface.pixels) + row * surface.pitch;
+        const auto* bytes = static_cast<const Uint8*>(surface.pixels) + std::ptrdiff_t{row} * surface.pitch;
         for (int column = 0; column < surface.w; ++column) {
             const auto alpha =
                 static_cast<Uint8>(reinterpret_cast<const Uint32*>(bytes)[column] >> surface.format->Ashift);

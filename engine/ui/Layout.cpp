@@ -117,6 +117,7 @@ Layout* Layout::read(const std::string& path, std::string_view bytes) {
         std::vector<Node*> nodes;
         readChildren(root["nodes"].required(), layout, 1, nodes);
         std::vector<std::string> names;
+        names.reserve(nodes.size());
         for (const Node* node : nodes) names.push_back(node->getName());
         auto animations = readClips(root["animations"], names);
         if (!animations.empty()) layout->timeline_ = make<Timeline>(layout, nodes, std::move(animations));

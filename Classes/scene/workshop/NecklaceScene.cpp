@@ -126,7 +126,9 @@ void NecklaceScene::detectedItemPosition() {
         std::abs(countPositionInEllipse(dragPoint_) - 1) <= kDropTolerance && offset.y <= kHighestDrop;
     const float angle = offset.degrees() >= 90 ? offset.degrees() - 360 : offset.degrees();
     hovered_ = !onNecklace ? nullptr : angle <= -90 ? &left_ : &right_;
-    for (BeadRow* row : {&left_, &right_}) row == hovered_ ? row->openGapAt(angle) : row->closeGap();
+    if (hovered_) hovered_->openGapAt(angle);
+    if (hovered_ != &left_) left_.closeGap();
+    if (hovered_ != &right_) right_.closeGap();
 }
 
 void NecklaceScene::dropBead(long number, Vec2 point) {

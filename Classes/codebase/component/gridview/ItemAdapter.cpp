@@ -8,7 +8,7 @@ ItemAdapter::ItemAdapter(ItemList* list) : list_(list) {
 
 void ItemAdapter::setDatas(const NodeList& items) {
     // A copy, since they may be the very ones that are about to be removed.
-    const NodeList incoming = items;
+    const NodeList incoming(items.begin(), items.end());
     for (Node* item : std::exchange(items_, {})) {
         if (list_) list_->removeItem(item);
     }

@@ -48,10 +48,10 @@ void ScribbleUtil::setGLProgram(Node* node, ShaderProgram* program) const {
 std::vector<Vec2> ScribbleUtil::interpolate(Vec2 from, Vec2 to, float step) const {
     const float distance = from.distanceTo(to);
     if (!std::isfinite(distance)) return {};
-    const double stride = std::max(1.0f, std::trunc(step));
+    const float stride = std::max(1.0f, std::trunc(step));
     std::vector<Vec2> points;
-    for (double gone = 0; gone < std::trunc(distance); gone += stride) {
-        points.push_back(from + (to - from) * static_cast<float>(gone) / distance);
+    for (long steps = 0; static_cast<float>(steps) * stride < std::trunc(distance); ++steps) {
+        points.push_back(from + (to - from) * (static_cast<float>(steps) * stride) / distance);
     }
     return points;
 }

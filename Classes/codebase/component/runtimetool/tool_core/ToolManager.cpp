@@ -4,6 +4,7 @@
 
 #include "Classes/codebase/component/runtimetool/tool_core/Effect.h"
 #include "Classes/codebase/component/runtimetool/tool_core/LogicData.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Log.h"
 #include "engine/input/Events.h"
 #include "engine/scene/Director.h"
@@ -294,9 +295,8 @@ void ToolManager::runAfterEffect(Tool* tool) {
     if (tool) executeEffect(tool, tool->getAfterState(), afterNames_, retake_);
 }
 
-/// Takes a copy, since a callback may replace itself.
-void ToolManager::notify(ToolCallback callback) {
-    if (const Ref tool = current_; tool && callback) callback(tool);
+void ToolManager::notify(const ToolCallback& callback) {
+    if (const Ref tool = current_) callIfSet(callback, tool.get());
 }
 
 }  // namespace pearl

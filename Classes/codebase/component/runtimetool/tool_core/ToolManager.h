@@ -108,7 +108,7 @@ private:
     void lowerCurrent();
     void runUsingEffect();
     void runAfterEffect(Tool* tool);
-    void notify(ToolCallback callback);
+    void notify(const ToolCallback& callback);
 
     Callbacks callbacks_;
     Ref<Listener> listener_;

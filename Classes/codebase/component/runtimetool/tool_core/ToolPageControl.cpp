@@ -268,7 +268,7 @@ void ToolPageControl::scrollToPage(long page, bool notify) {
     if (notify) callIfSet(pageChanged_, page);
 }
 
-void ToolPageControl::scrollToPage(long page, float seconds, PageCallback done) {
+void ToolPageControl::scrollToPage(long page, float seconds, const PageCallback& done) {
     if (!hasPage(page) || seconds < 0) return;
     if (seconds == 0) {
         setPage(page);

@@ -47,7 +47,7 @@ public:
     void setPage(long page);
     /// Both do nothing, and never call `done`, when there is no such page.
     void scrollToPage(long page, bool notify);
-    void scrollToPage(long page, float seconds, PageCallback done);
+    void scrollToPage(long page, float seconds, const PageCallback& done);
 
 protected:
     /// False when the pages moved less than was asked.

@@ -72,8 +72,8 @@ void Logic_3::dataRefresh() {
     pixels_ = {};
     if (!getArmature()) return;
     const Bone* bone = findBone(record().boneName);
-    if (!verify(bone != nullptr, "操作逻辑的中的骨骼名称有误")) return;
-    const Skin* skin = bone->getSkin();
+    verify(bone != nullptr, "操作逻辑的中的骨骼名称有误");
+    const Skin* skin = bone ? bone->getSkin() : nullptr;
     if (!skin) return;
     pixels_ = readScaled(skin, getSkinScale(bone));
     region_ = Rect::from(skin->toWorld({}), pixels_.getSize());
