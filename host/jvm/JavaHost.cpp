@@ -16,12 +16,6 @@
 namespace pearl {
 namespace {
 
-constexpr const char* kMachineOptions[] = {
-    // Small and quick to start, leaving signals and the temporary folder alone.
-    "-Xrs", "-Xmx32m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData",
-    // The machine guards the main thread's stack at this depth, and the game draws on that thread.
-    "-Xss8m"};
-
 jint logMachineOutput(FILE*, const char* format, va_list arguments) {
     char text[512];
     const int length = std::vsnprintf(text, sizeof text, format, arguments);
@@ -57,7 +51,7 @@ JNIEnv* createMachine(const JavaHost::Options& options) {
     };
     add("vfprintf", reinterpret_cast<void*>(logMachineOutput));
     add(classPath.c_str());
-    for (const char* option : kMachineOptions) add(option);
+    for (const char* option : JavaHost::kMachineOptions) add(option);
     if (options.checkJni) {
         add("-Xcheck:jni");
         // Or the checks would include a watch on signal handlers, which reads freed memory while the process exits.

@@ -17,6 +17,12 @@ public:
         std::vector<std::string> jars{};
     };
 
+    static constexpr const char* kMachineOptions[] = {
+        // Small and quick to start, leaving signals and the temporary folder alone.
+        "-Xrs", "-Xmx32m", "-XX:+UseSerialGC", "-XX:TieredStopAtLevel=1", "-XX:-UsePerfData",
+        // The machine guards the main thread's stack at this depth, and the game draws on that thread.
+        "-Xss8m"};
+
     JavaHost() = delete;
 
     /// Starts the machine, unless it is running, and hands the game a fresh set of the host's objects. False, and
