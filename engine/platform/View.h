@@ -25,6 +25,8 @@ public:
     Size getDesignResolution() const { return design_; }
     void setDesignResolution(Size size) { design_ = size; }
 
+    /// The window's size now.
+    Size getPixelSize() const;
     /// Where the frame lies in the window now, in whole pixels from the lower left.
     Rect getViewport() const;
 
@@ -32,8 +34,6 @@ public:
     void present();
 
 private:
-    Size getPixelSize() const;
-
     SDL_Window* window_;
     void* context_;
     Size frameSize_;

@@ -115,4 +115,21 @@ bool Image::isOpaque() const {
     return std::ranges::all_of(pixels_, [](Color pixel) { return pixel.a == kOpaque; });
 }
 
+Rect Image::getInkBounds() const {
+    int left = width_, right = 0, top = height_, bottom = 0;
+    for (int row = 0; row < height_; ++row) {
+        int first = 0, end = width_;
+        while (first < end && at(first, row) == kTransparent) ++first;
+        if (first == end) continue;
+        while (end > right && at(end - 1, row) == kTransparent) --end;
+        left = std::min(left, first);
+        right = std::max(right, end);
+        top = std::min(top, row);
+        bottom = row + 1;
+    }
+    if (left >= right) return {};
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+            static_cast<float>(bottom - top)};
+}
+
 }  // namespace pearl

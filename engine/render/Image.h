@@ -27,6 +27,8 @@ public:
     Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     bool isEmpty() const { return pixels_.empty(); }
     bool isOpaque() const;
+    /// The bounds of the pixels that are not transparent, from the top left; of size zero when there are none.
+    Rect getInkBounds() const;
 
     bool isInside(int column, int row) const { return column >= 0 && column < width_ && row >= 0 && row < height_; }
     Color& at(int column, int row) { return pixels_[index(column, row)]; }

@@ -1,6 +1,6 @@
 #include "engine/render/RenderTarget.h"
 
-#include <GLES2/gl2.h>
+#include <GLES3/gl3.h>
 
 #include "engine/render/Renderer.h"
 
@@ -24,12 +24,27 @@ void RenderTarget::bind() {
     texture_->opaque_ = false;
 }
 
-void RenderTarget::requireStencil() {
-    if (stencil_) return;
-    glGenRenderbuffers(1, &stencil_);
-    glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture_->width_, texture_->height_);
+void RenderTarget::attachStencil() {
+    if (!stencil_) {
+        glGenRenderbuffers(1, &stencil_);
+        glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture_->width_, texture_->height_);
+    }
+    bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+}
+
+void RenderTarget::detachStencil() {
+    bind();
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+}
+
+void RenderTarget::copyTo(int x, int y) const {
+    const int width = texture_->width_;
+    const int height = texture_->height_;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+    glBlitFramebuffer(0, height, width, 0, x, y, x + width, y + height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
 }
 
 }  // namespace pearl

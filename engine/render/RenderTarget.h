@@ -16,8 +16,11 @@ private:
     friend class Renderer;
 
     void bind();
-    /// Most targets never clip, so the stencil buffer is added on first need. The target must be bound.
-    void requireStencil();
+    /// The stencil buffer is made on first need, and attached only while it clips: software GL is slower with it.
+    void attachStencil();
+    void detachStencil();
+    /// Copies the picture into the bound framebuffer, with its lower left corner there. It needs GL ES 3.
+    void copyTo(int x, int y) const;
 
     Ref<Texture> texture_;
     unsigned int framebuffer_ = 0;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Format.h"
+
 namespace pearl {
 namespace {
 
@@ -15,7 +17,22 @@ constexpr std::size_t kQuadsInBatch = 4096;
 /// Below this many pixels to a pixel of the picture, plain smoothing starts to skip detail.
 constexpr float kShrunkScale = 0.58f;
 
-constexpr const char* kStockShader = R"(
+/// How many pixels beyond its ink a picture may still show when it is smoothed, and when it is drawn through mipmaps.
+constexpr float kSmoothingBlur = 2;
+constexpr float kMipmapBlur = 16;
+
+constexpr const char* kPlainShader = R"(
+precision highp float;
+uniform highp sampler2D picture;
+varying vec2 uv;
+
+void main() {
+    gl_FragColor = texture2D(picture, uv);
+}
+)";
+
+/// Its lower precision keeps this one off software GL's short cut, where Mesa 22.3 takes `uv` for `tint`.
+constexpr const char* kTintedShader = R"(
 precision mediump float;
 uniform sampler2D picture;
 varying vec2 uv;
@@ -23,6 +40,15 @@ varying lowp vec4 tint;
 
 void main() {
     gl_FragColor = texture2D(picture, uv) * tint;
+}
+)";
+
+constexpr const char* kFlatShader = R"(
+precision highp float;
+varying vec4 tint;
+
+void main() {
+    gl_FragColor = tint;
 }
 )";
 
@@ -39,8 +65,19 @@ void main() {
 }
 )";
 
+bool glSays(GLenum question, std::string_view part) {
+    const auto* answer = reinterpret_cast<const char*>(glGetString(question));
+    return answer && contains(answer, part);
+}
+
 int pixel(float coordinate) {
     return static_cast<int>(std::lround(coordinate));
+}
+
+/// Between which shares of a stretch it lies from `low` to `high`. Its length may be negative.
+std::pair<float, float> overlap(float start, float length, float low, float high) {
+    if (length == 0) return {0, 1};
+    return std::minmax({std::clamp((low - start) / length, 0.0f, 1.0f), std::clamp((high - start) / length, 0.0f, 1.0f)});
 }
 
 void setEnabled(GLenum capability, bool enabled) {
@@ -87,7 +124,10 @@ void Renderer::open() {
     static int contexts = 0;
     close();
     context_ = ++contexts;
-    stock_ = ShaderProgram::create(kSpriteVertexShader, kStockShader);
+    software_ = glSays(GL_RENDERER, "llvmpipe") && glSays(GL_VERSION, "OpenGL ES 3");
+    plain_ = ShaderProgram::create(kSpriteVertexShader, kPlainShader);
+    tinted_ = ShaderProgram::create(kSpriteVertexShader, kTintedShader);
+    flat_ = ShaderProgram::create(kSpriteVertexShader, kFlatShader);
     white_ = make<Texture>(Image(1, 1, kWhite));
     indices_ = bindQuadIndices();
     for (const GLuint attribute : {ShaderProgram::kPosition, ShaderProgram::kUv, ShaderProgram::kTint}) {
@@ -103,7 +143,11 @@ void Renderer::close() {
 }
 
 void Renderer::beginScreen(const Rect& viewport, Size visible) {
-    beginPass({.viewport = viewport, .size = visible});
+    if (!software_) return beginPass({.viewport = viewport, .size = visible});
+    if (!screen_ || screen_->getTexture()->getSize() != viewport.size()) {
+        screen_ = make<RenderTarget>(pixel(viewport.width), pixel(viewport.height));
+    }
+    beginPass({.target = screen_, .viewport = Rect::from({}, viewport.size()), .size = visible});
 }
 
 void Renderer::beginUnseenScreen() {
@@ -124,8 +168,21 @@ void Renderer::endPass() {
     batch_ = {};
 }
 
-void Renderer::draw(const Quad& quad) {
-    if (!isDrawing() || !wouldShow(quad)) return;
+void Renderer::finishScreen(const Rect& viewport, Size window) {
+    if (!screen_) return;
+    beginPass({.viewport = viewport, .size = viewport.size()});
+    if (viewport.size() != window) clear(kBlack);
+    bindPass();
+    screen_->copyTo(pixel(viewport.x), pixel(viewport.y));
+    endPass();
+}
+
+void Renderer::draw(const Quad& whole) {
+    if (!isDrawing()) return;
+    const Quad quad = withoutMargins(whole);
+    const Rect shown = shownPartOf(quad);
+    if (shown.width <= 0) return;
+    addInk(shown);
     selectBatch(quad);
 
     const Color tint = quad.tint.premultiplied();
@@ -156,12 +213,13 @@ void Renderer::drawMasked(const std::function<void()>& mask, float threshold, co
     flush();
     if (passes_.back().maskDepth == 0) {
         bindPass();
-        if (RenderTarget* target = passes_.back().target) target->requireStencil();
+        if (RenderTarget* target = passes_.back().target) target->attachStencil();
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     changeMask(mask, threshold, +1);
     content();
     changeMask(mask, threshold, -1);
+    if (const Pass& pass = passes_.back(); pass.maskDepth == 0 && pass.target) pass.target->detachStencil();
 }
 
 void Renderer::clear(Color color) {
@@ -171,6 +229,13 @@ void Renderer::clear(Color color) {
     const auto share = [](int channel) { return static_cast<float>(channel) / kOpaque; };
     glClearColor(share(color.r), share(color.g), share(color.b), share(color.a));
     glClear(GL_COLOR_BUFFER_BIT);
+
+    const Pass& pass = passes_.back();
+    if (color != kTransparent) {
+        addInk(Rect::from({}, pass.size));
+    } else if (pass.target && !pass.scissor) {
+        pass.target->getTexture()->ink_ = {};
+    }
 }
 
 void Renderer::flush() {
@@ -214,15 +279,43 @@ unsigned int Renderer::takeGlError() {
 
 void Renderer::beginPass(Pass pass) {
     flush();
-    pass.unseen = pass.unseen || !stock_;
+    pass.unseen = pass.unseen || !plain_ || !tinted_ || !flat_;
     passes_.push_back(std::move(pass));
 }
 
-bool Renderer::wouldShow(const Quad& quad) const {
-    if (quad.tint.a == 0 && quad.blend == kBlendPremultiplied && !quad.program) return false;
+/// Software GL takes as long over a transparent pixel as over any other.
+Quad Renderer::withoutMargins(Quad quad) const {
+    const bool leavesMarginsAlone = !quad.program && quad.blend.destination != Blend::Factor::Zero &&
+                                    quad.blend.destination != Blend::Factor::SourceAlpha;
+    if (!quad.texture || !leavesMarginsAlone) return quad;
+    const Rect& ink = quad.texture->ink_;
+    if (ink.width <= 0) return {};
+
+    const Size size = quad.texture->getSize();
+    const float blur = isShrunk(quad) || quad.texture->hasMipmaps() ? kMipmapBlur : kSmoothingBlur;
+    const Rect part = quad.part;
+    const auto [left, right] = overlap(part.x * size.width, part.width * size.width, ink.x - blur, ink.right() + blur);
+    const auto [top, bottom] = overlap(part.y * size.height, part.height * size.height, ink.y - blur, ink.top() + blur);
+    const auto share = [](const Rect& rect, const Rect& of) {
+        return Rect::from(of.origin() + of.size().at(rect.origin()), {of.width * rect.width, of.height * rect.height});
+    };
+    quad.part = share({left, top, right - left, bottom - top}, part);
+    quad.area = share({left, 1 - bottom, right - left, bottom - top}, quad.area);
+    return quad;
+}
+
+Rect Renderer::shownPartOf(const Quad& quad) const {
+    if (quad.tint.a == 0 && quad.blend == kBlendPremultiplied && !quad.program) return {};
     const Pass& pass = passes_.back();
-    const Rect shown = pass.scissor.value_or(Rect::from({}, pass.size));
-    return quad.transform.boundsOf(quad.area).intersection(shown).width > 0;
+    return quad.transform.boundsOf(quad.area).intersection(pass.scissor.value_or(Rect::from({}, pass.size)));
+}
+
+void Renderer::addInk(const Rect& area) {
+    const Pass& pass = passes_.back();
+    if (!pass.target) return;
+    Rect& ink = pass.target->getTexture()->ink_;
+    const Rect fromTop{area.x, pass.size.height - area.top(), area.width, area.height};
+    ink = ink.width > 0 ? ink.unitedWith(fromTop) : fromTop;
 }
 
 bool Renderer::isShrunk(const Quad& quad) const {
@@ -238,10 +331,16 @@ bool Renderer::isShrunk(const Quad& quad) const {
            isShrunkAlong({t.c, t.d}, quad.area.height, picture.height * quad.part.height);
 }
 
+ShaderProgram* Renderer::programFor(const Quad& quad) const {
+    if (passes_.back().maskStep != 0) return mask_;
+    if (quad.program) return quad.program;
+    if (!quad.texture) return flat_;
+    return quad.tint == kWhite ? plain_ : tinted_;
+}
+
 void Renderer::selectBatch(const Quad& quad) {
     Texture* texture = quad.texture ? quad.texture : white_.get();
-    ShaderProgram* program = quad.program ? quad.program : stock_.get();
-    if (passes_.back().maskStep != 0) program = mask_;
+    ShaderProgram* program = programFor(quad);
     const bool covers = !quad.program && quad.blend == kBlendPremultiplied && quad.tint.a == kOpaque;
     const Blend blend = covers && texture->isOpaque() ? kBlendReplace : quad.blend;
     const bool shrunk = isShrunk(quad);
@@ -270,7 +369,7 @@ void Renderer::applyClipping() {
     setEnabled(GL_SCISSOR_TEST, pass.scissor.has_value());
     if (pass.scissor) {
         const Vec2 zoom{pass.viewport.width / pass.size.width, pass.viewport.height / pass.size.height};
-        const AffineTransform toPixels = pass.target ? AffineTransform::placing({0, pass.size.height}, {}, {1, -1})
+        const AffineTransform toPixels = pass.target ? AffineTransform::placing({0, pass.viewport.height}, {}, {zoom.x, -zoom.y})
                                                      : AffineTransform::placing(pass.viewport.origin(), {}, zoom);
         const Rect area = toPixels.boundsOf(*pass.scissor);
         glScissor(pixel(area.x), pixel(area.y), pixel(area.right()) - pixel(area.x), pixel(area.top()) - pixel(area.y));

@@ -40,6 +40,11 @@ public:
     /// Differs each time the renderer is opened, and is 0 while it is closed. A GL name holds in one context only.
     int getContext() const { return context_; }
 
+    /// Whether GL is Mesa's software driver. That draws upright rectangles some six times as fast by a short cut, which
+    /// needs BGRA pixels on both sides, no mipmaps, no depth or stencil buffer, and a plain shader of high precision.
+    /// So with it pictures are kept as BGRA, and the screen is drawn into a target and then copied to the window.
+    bool isSoftware() const { return software_; }
+
     /// `visible` design units fill `viewport`, which is in pixels of the window.
     void beginScreen(const Rect& viewport, Size visible);
     /// A screen pass that draws nothing, for frames that nobody looks at. Targets are still drawn into.
@@ -47,6 +52,8 @@ public:
     /// Passes nest. One design unit is one pixel of the target; scissor and stencil start afresh.
     void beginTarget(RenderTarget* target);
     void endPass();
+    /// After a frame's last screen pass: makes sure that the frame is in the window, which has that many pixels.
+    void finishScreen(const Rect& viewport, Size window);
 
     void draw(const Quad& quad);
     /// Puts `drawing` off until the end of the pass, lower orders first.
@@ -93,8 +100,12 @@ private:
 
     void beginPass(Pass pass);
     bool isDrawing() const { return !passes_.empty() && !passes_.back().unseen; }
-    bool wouldShow(const Quad& quad) const;
+    Quad withoutMargins(Quad quad) const;
+    /// The upright bounds of what would show of the quad, in the pass's coordinates.
+    Rect shownPartOf(const Quad& quad) const;
+    void addInk(const Rect& area);
     bool isShrunk(const Quad& quad) const;
+    ShaderProgram* programFor(const Quad& quad) const;
     void selectBatch(const Quad& quad);
     void bindPass();
     void applyClipping();
@@ -103,11 +114,16 @@ private:
     std::vector<Pass> passes_;
     std::vector<Vertex> vertices_;
     Batch batch_;
-    Ref<ShaderProgram> stock_;
+    Ref<ShaderProgram> plain_;
+    Ref<ShaderProgram> tinted_;
+    Ref<ShaderProgram> flat_;
     Ref<ShaderProgram> mask_;
     Ref<Texture> white_;
+    /// Stands in for the window under software GL.
+    Ref<RenderTarget> screen_;
     unsigned int indices_ = 0;
     int context_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace pearl

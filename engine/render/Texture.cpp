@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
 
 #include "engine/render/Renderer.h"
 
@@ -8,6 +9,11 @@ namespace pearl {
 namespace {
 
 int liveTextures = 0;
+
+Image withRedAndBlueSwapped(Image image) {
+    for (Color& pixel : image.getPixels()) std::swap(pixel.r, pixel.b);
+    return image;
+}
 
 }  // namespace
 
@@ -34,8 +40,10 @@ int Texture::getLiveCount() {
 
 void Texture::update(const Image& image) {
     Renderer::get().flush();
-    upload(image.getWidth(), image.getHeight(), image.getPixels().data());
+    const Image swapped = Renderer::get().isSoftware() ? withRedAndBlueSwapped(image) : Image();
+    upload(image.getWidth(), image.getHeight(), (swapped.isEmpty() ? image : swapped).getPixels().data());
     opaque_ = image.isOpaque();
+    ink_ = image.getInkBounds();
 }
 
 void Texture::setSmooth(bool smooth) {
@@ -51,9 +59,11 @@ void Texture::generateMipmaps() {
 void Texture::upload(int width, int height, const void* pixels) {
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    const GLint format = Renderer::get().isSoftware() ? GL_BGRA_EXT : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
     width_ = width;
     height_ = height;
+    ink_ = Rect::from({}, getSize());
     mipmapsFresh_ = false;
 }
 

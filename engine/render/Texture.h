@@ -44,6 +44,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     int filter_ = 0;
+    /// In pixels from the top left. All outside it is transparent.
+    Rect ink_;
     bool opaque_ = false;
     bool smooth_ = true;
     bool mipmapped_ = false;

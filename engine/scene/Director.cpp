@@ -109,6 +109,7 @@ void Director::drawScreen(bool seen) {
     };
     drawInPass(running_);
     if (overlay_) drawInPass(overlay_);
+    if (seen && view_) renderer.finishScreen(view_->getViewport(), view_->getPixelSize());
 }
 
 FadeTransition* Director::transition() const {

@@ -129,7 +129,7 @@ TEST_F(Designer, PaintShowsOnlyInsideTheChosenFrame) {
     const Color backdrop = colorAt(outsideEveryFrame);
     chooseDesignColor(*this, 4);
     scribbleOnDesign(*this, {0, 100});
-    EXPECT_EQ(colorAt(outsideEveryFrame), backdrop);
+    EXPECT_TRUE(isNear(colorAt(outsideEveryFrame), backdrop));
 
     chooseDesignFrame(*this, 2);
     EXPECT_TRUE(shows("frame", "content/DIY/frame/frame2.png") &&

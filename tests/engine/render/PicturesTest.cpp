@@ -1,6 +1,10 @@
+#include <GLES2/gl2.h>
+
+#include "engine/platform/View.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/ProgressPicture.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
@@ -104,6 +108,62 @@ TEST_F(PicturesTest, ScissorsNestAndEndWithTheirNode) {
         EXPECT_EQ(pixelAt(screen, outside), kBlack) << outside;
     }
     EXPECT_EQ(pixelAt(screen, {5, 5}), kBlue);
+}
+
+TEST_F(PicturesTest, TheFrameReachesALetterboxedWindowUprightAndClippedToScale) {
+    stage = openStage({1000, 480});
+    Director::get().getView()->setDesignResolution(kTablet);
+    placed(ColorLayer::create(kBlue, kTablet), {});
+    placed(ColorLayer::create(kRed, kTablet), {}, placed(make<Window>(Rect{100, 200, 100, 100}), {}));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Director::get().drawScreen();
+
+    const std::tuple<int, int, Color> cases[] = {{319, 0, kBlack}, {320, 0, kBlue},   {679, 479, kBlue},
+                                                 {680, 0, kBlack}, {370, 100, kRed},  {419, 149, kRed},
+                                                 {370, 99, kBlue}, {420, 149, kBlue}, {419, 150, kBlue}};
+    for (const auto& [x, y, wanted] : cases) {
+        Color shown;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &shown);
+        EXPECT_EQ(shown, wanted) << x << ", " << y;
+    }
+}
+
+// A program of one's own is given the whole picture, and never goes by software GL's short cut.
+TEST_F(PicturesTest, TheStockProgramsAndTheirSavingsChangeNothingThatShows) {
+    constexpr const char* kReference = R"(precision mediump float; uniform sampler2D picture; varying vec2 uv;
+        varying vec4 tint; void main() { gl_FragColor = texture2D(picture, uv) * tint; })";
+    Image speck(64, 48);
+    for (int row = 5; row < 15; ++row) std::fill_n(&speck.at(30, row), 25, row < 10 ? kWhite : Color{0, 90, 40, 128});
+    RenderTexture* canvas = RenderTexture::create({64, 48});
+    for (const Vec2 place : {Vec2{5, 30}, {40, 8}}) {
+        canvas->paint([place] { Renderer::get().draw({.area = Rect::from(place, {9, 9}), .tint = kRed}); });
+    }
+
+    const std::function<void(Sprite*)> looks[] = {
+        [](Sprite*) {},
+        [](Sprite* sprite) { sprite->setFlippedX(true); },
+        [](Sprite* sprite) { sprite->setRotation(30); },
+        [](Sprite* sprite) { sprite->setScale(1.7f); },
+        [](Sprite* sprite) { sprite->setScale(0.2f); },
+        [](Sprite* sprite) { sprite->setColor({200, 100, 50}); },
+        [](Sprite* sprite) { sprite->setOpacity(100); },
+        [](Sprite* sprite) { sprite->setBlend(kBlendReplace); },
+    };
+    placed(ColorLayer::create(kBlue), {});
+    Node* sprites = placed(Node::create(), {});
+    Vec2 place;
+    for (Texture* texture : {make<Texture>(speck), canvas->getTexture()}) {
+        place = {place.x + 200.5f, 0};
+        for (const auto& look : looks) look(placed(Sprite::create(SpriteFrame{texture}), place += {0, 100}, sprites));
+    }
+
+    const Image stock = readScreen();
+    ShaderProgram* reference = ShaderProgram::create(kSpriteVertexShader, kReference);
+    for (Node* sprite : sprites->getChildren()) static_cast<Sprite*>(sprite)->setProgram(reference);
+    EXPECT_TRUE(std::ranges::equal(stock.getPixels(), readScreen().getPixels(),
+                                   [](Color a, Color b) { return static_cast<bool>(isNear(a, b, 8)); }));
 }
 
 TEST_F(PicturesTest, ABarGrowsFromItsMidpoint) {
