@@ -39,7 +39,7 @@ void measureMemory() {
 
     std::vector<Holdings> after;
     for (int round = 0; round < kRounds; ++round) {
-        shop.playRound();
+        shop.serveCustomer();
         shop.forgetSounds();
         shop.takeHostCalls();
         GameController::getInstance()->enterMainScene();

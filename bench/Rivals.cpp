@@ -51,7 +51,8 @@ ContextKeeper openContext(Size size) {
 
 void useProgram() {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+    for (const auto& [kind, source] :
+         {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -112,7 +113,8 @@ BareGl::BareGl(Size size, Onto onto, const std::vector<Batch>& batches) : onto_(
         for (const Vec2 place : places) {
             for (const Vec2 share : kTwoTriangles) {
                 const Vec2 point = place + picture.getSize().at(share);
-                corners.push_back({{2 * point.x / size.width - 1, 2 * point.y / size.height - 1}, {share.x, 1 - share.y}});
+                corners.push_back(
+                    {{2 * point.x / size.width - 1, 2 * point.y / size.height - 1}, {share.x, 1 - share.y}});
             }
         }
         calls_.push_back({upload(picture), !picture.isOpaque(), first, static_cast<int>(corners.size()) - first});

@@ -72,20 +72,20 @@ void measureScenes(Size window, double frameMilliseconds) {
     FrameLedger ledger;
     shop.setFrameRunner([&ledger] { ledger.runFrame(); });
     watchSplash(shop);
-    shop.playRound();
+    shop.serveCustomer();
 
     const std::string size = formatted("%gx%g", window.width, window.height);
     const auto reportFrames = [&](const char* name, const std::vector<double>& frames) {
         report(formatted("%s at %s, 99th percentile", name, size), percentile(frames, 0.99),
                {Target::kAtMost, frameMilliseconds, "ms"},
-               formatted("median %.1f ms, worst %.1f ms, of %d frames", median(frames), percentile(frames, 1), frames.size()));
+               formatted("median %.1f ms, worst %.1f ms, of %d frames", median(frames), percentile(frames, 1),
+                         frames.size()));
     };
-    for (const auto& [id, name] : kSceneNames) {
-        if (ledger.played.contains(id)) reportFrames(name, ledger.played[id]);
-    }
+    for (const auto& [id, name] : kSceneNames) reportFrames(name, ledger.played[id]);
     reportFrames("loading and fades", ledger.between);
 
-    const auto [id, name] = std::ranges::max(kSceneNames, {}, [&](const auto& row) { return ledger.builds[row.first]; });
+    const auto [id, name] =
+        std::ranges::max(kSceneNames, {}, [&](const auto& row) { return ledger.builds[row.first]; });
     report("building the slowest scene at " + size, ledger.builds[id], {Target::kAtMost, 100, "ms"}, name);
 }
 

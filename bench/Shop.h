@@ -7,8 +7,8 @@ namespace pearl {
 /// The whole game, launched and played as the tests do, but outside any test.
 class Shop final : public GameTest {
 public:
-    /// From whatever is running to the title, and through every scene. Throws when the game has logged an error.
-    void playRound();
+    /// One round: by way of the title, through every scene to the map. Throws when the game has logged an error.
+    void serveCustomer();
 
 private:
     void TestBody() override {}

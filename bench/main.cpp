@@ -21,8 +21,14 @@ struct Group {
 constexpr Group kGroups[] = {
     {"layers", measureLayers},
     {"crowd", measureCrowd},
-    {"scenes", [] { measureScenes({640, 960}, 8); }},
-    {"large", [] { measureScenes({1080, 1920}, 16.7); }},
+    {"scenes",
+     [] {
+         measureScenes({640, 960}, 8);
+     }},
+    {"large",
+     [] {
+         measureScenes({1080, 1920}, 16.7);
+     }},
     {"stamp", measureStamp},
     {"saving", measureSaving},
     {"launch", measureLaunch},

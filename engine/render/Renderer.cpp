@@ -77,7 +77,8 @@ int pixel(float coordinate) {
 /// Between which shares of a stretch it lies from `low` to `high`. Its length may be negative.
 std::pair<float, float> overlap(float start, float length, float low, float high) {
     if (length == 0) return {0, 1};
-    return std::minmax({std::clamp((low - start) / length, 0.0f, 1.0f), std::clamp((high - start) / length, 0.0f, 1.0f)});
+    return std::minmax(
+        {std::clamp((low - start) / length, 0.0f, 1.0f), std::clamp((high - start) / length, 0.0f, 1.0f)});
 }
 
 void setEnabled(GLenum capability, bool enabled) {
@@ -369,8 +370,9 @@ void Renderer::applyClipping() {
     setEnabled(GL_SCISSOR_TEST, pass.scissor.has_value());
     if (pass.scissor) {
         const Vec2 zoom{pass.viewport.width / pass.size.width, pass.viewport.height / pass.size.height};
-        const AffineTransform toPixels = pass.target ? AffineTransform::placing({0, pass.viewport.height}, {}, {zoom.x, -zoom.y})
-                                                     : AffineTransform::placing(pass.viewport.origin(), {}, zoom);
+        const AffineTransform toPixels =
+            pass.target ? AffineTransform::placing({0, pass.viewport.height}, {}, {zoom.x, -zoom.y})
+                        : AffineTransform::placing(pass.viewport.origin(), {}, zoom);
         const Rect area = toPixels.boundsOf(*pass.scissor);
         glScissor(pixel(area.x), pixel(area.y), pixel(area.right()) - pixel(area.x), pixel(area.top()) - pixel(area.y));
     }

@@ -147,7 +147,9 @@ TEST_F(PicturesTest, TheStockProgramsAndTheirSavingsChangeNothingThatShows) {
         [](Sprite* sprite) { sprite->setRotation(30); },
         [](Sprite* sprite) { sprite->setScale(1.7f); },
         [](Sprite* sprite) { sprite->setScale(0.2f); },
-        [](Sprite* sprite) { sprite->setColor({200, 100, 50}); },
+        [](Sprite* sprite) {
+            sprite->setColor({200, 100, 50});
+        },
         [](Sprite* sprite) { sprite->setOpacity(100); },
         [](Sprite* sprite) { sprite->setBlend(kBlendReplace); },
     };
