@@ -17,13 +17,13 @@ FindPosSprite* awaitBox(GameTest& game, int index) {
 }
 
 void scanBox(GameTest& game, int index) {
-    const Vec2 start = awaitBox(game, index)->getWorldPosition();
+    const FindPosSprite* box = awaitBox(game, index);
+    const Vec2 start = box->getWorldPosition();
     game.snapshot(formatted("cashier-box-%d", index + 1));
-    const int putAside = game.countSounds("move_object");
     game.drag(start, start + Vec2{0, 168}, 0.6f);
     game.runFor(1.3f);
     game.snapshot(formatted("cashier-scan-%d", index + 1));
-    game.waitUntil([&] { return game.countSounds("move_object") > putAside; }, "the box has not been scanned");
+    game.waitUntil([box] { return !box->isEnabled() && !box->hasActions(); }, "the box has not been scanned");
 }
 
 void scanBoxes(GameTest& game) {
