@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,7 +107,7 @@ protected:
     /// Times one save of a new victim, to kill it at any point of the next two however fast the disk is.
     void killOnce() {
         int ends[2];
-        ASSERT_EQ(pipe(ends), 0);
+        ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
         const pid_t victim = startVictim(ends[1]);
         close(ends[1]);
 
