@@ -44,7 +44,8 @@ class Commands(unittest.TestCase):
     def test_help_and_bad_options_get_the_usage_and_nothing_else_happens(self):
         for words, status in [("play --help", 0), ("check --help", 0), ("play --fast", 2), ("play --size", 2),
                               ("play --size 640", 2), ("play --size 0x960", 2), ("play --size 640x960x", 2),
-                              ("check --fast", 2), ("check engine shell", 2), ("check .*", 2)]:
+                              ("check --fast", 2), ("check engine shell", 2), ("check .*", 2),
+                              ("check --monkey", 2), ("check --monkey 0", 2), ("check --monkey 9 1 2", 2)]:
             with self.subTest(words):
                 result = self.command(*words.split())
                 self.assertEqual(result.returncode, status)

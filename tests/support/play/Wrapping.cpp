@@ -32,13 +32,17 @@ Vec2 sideOfGift(int side) {
     return PZVisibleRect::getPositionAdapted(kPlaces[side]);
 }
 
+Vec2 buttonOfMachine() {
+    return PZVisibleRect::getPositionAdapted({557, 694});
+}
+
 void runWrappingMachine(GameTest& game) {
     game.waitFor<WrapingScene>();
     game.runFor(2.8f);
     game.snapshot("wrapping-jewels");
     awaitStep(game, Step::Machine);
     game.snapshot("wrapping-machine");
-    game.tap(PZVisibleRect::getPositionAdapted({557, 694}));
+    game.tap(buttonOfMachine());
     game.runFor(2.3f);
     game.snapshot("wrapping-ribbons");
     awaitStep(game, Step::Paper);

@@ -7,6 +7,7 @@ namespace pearl {
 
 /// On the flap and the ribbon of that side: 0 is the left, and the others follow clockwise.
 Vec2 sideOfGift(int side);
+Vec2 buttonOfMachine();
 
 /// Waits for the machine and taps its button, then waits for the papers.
 void runWrappingMachine(GameTest& game);
