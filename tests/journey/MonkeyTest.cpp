@@ -27,7 +27,8 @@ constexpr float kQuietSeconds = 3;
 /// In sixtieths of a second. On a slow machine more happens between two frames.
 constexpr int kFrameLengths[] = {1, 2, 3, 4, 6, 6};
 constexpr int kGuideFrameLength = 3;
-constexpr Mood kMoods[] = {Mood::Absorbed, Mood::Absorbed, Mood::Absorbed, Mood::Curious, Mood::Curious, Mood::Curious, Mood::Curious, Mood::Restless};
+constexpr Mood kMoods[] = {Mood::Absorbed, Mood::Absorbed, Mood::Absorbed, Mood::Curious,
+                           Mood::Curious,  Mood::Curious,  Mood::Curious,  Mood::Restless};
 
 std::optional<long> readNumber(const char* variable) {
     const char* text = std::getenv(variable);
@@ -46,7 +47,8 @@ std::vector<std::string> findStrayTools(const Node* node) {
     if (!node->isVisible()) return tags;
     if (const auto* tool = dynamic_cast<const Tool*>(node)) {
         const Sprite* picture = tool->getUseSprite();
-        const bool isHome = picture->getPosition().distanceTo(tool->getOriginUse()) < 2 && std::abs(picture->getRotation()) < 1;
+        const bool isHome =
+            picture->getPosition().distanceTo(tool->getOriginUse()) < 2 && std::abs(picture->getRotation()) < 1;
         if (tool->isActionLock() || (picture->isVisible() && !isHome)) tags.push_back(tool->getToolTag());
     }
     for (const Node* child : node->getChildren()) std::ranges::move(findStrayTools(child), std::back_inserter(tags));
@@ -65,7 +67,9 @@ protected:
         });
     }
 
-    void waitForScene() { ASSERT_TRUE(runUntil([] { return !Guide::isBetweenScenes(); })) << "no scene comes"; }
+    void waitForScene() {
+        ASSERT_TRUE(runUntil([] { return !Guide::isBetweenScenes(); })) << "no scene comes";
+    }
 
     void open(SceneId scene) {
         GameData::getInstance()->setupDressDataMap();

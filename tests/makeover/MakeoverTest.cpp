@@ -165,6 +165,20 @@ TEST_F(MakeoverTest, APageTurnWhileTheGridOpensLeavesItUsable) {
     EXPECT_FALSE(isScreenLocked() || scene->isGridOpen());
 }
 
+TEST_F(MakeoverTest, APencilGoesHomeUprightWhenAnotherFingerHasJustPickedItsColour) {
+    open();
+    player->turnTo(2);
+    player->tapTool("eyebrow_pencil");
+    const Tool* pencil = player->getTool("eyebrow_pencil");
+    press(pencil->getWorldBounds().center(), 1);
+    slideTo(getFinger(1) + Vec2{0, 200}, 0.5f, 1);
+    tap(scene->getGrid()->getItemNode(2));
+    release(1);
+    runFor(1);
+    EXPECT_NEAR(pencil->getUseSprite()->getRotation(), 0, 0.01f);
+    EXPECT_TRUE(isNear(pencil->getUseSprite()->getPosition(), pencil->getOriginUse()));
+}
+
 TEST_F(MakeoverTest, WhatIsPaintedCanBeTakenAsPictures) {
     open();
     player->turnTo(9);

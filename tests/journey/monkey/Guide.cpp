@@ -2,17 +2,17 @@
 
 #include <algorithm>
 
-#include "Classes/scene/SceneTable.h"
 #include "Classes/myComponent/FindPosSprite.h"
+#include "Classes/scene/SceneTable.h"
 #include "Classes/scene/makeup/MakeUpScene.h"
 #include "Classes/shell/SceneController.h"
 #include "engine/scene/Label.h"
 #include "tests/journey/monkey/Sights.h"
+#include "tests/support/play/Cashier.h"
 #include "tests/support/play/Map.h"
 #include "tests/support/play/Reception.h"
 #include "tests/support/play/Tiara.h"
 #include "tests/support/play/Wrapping.h"
-#include "tests/support/play/Cashier.h"
 
 namespace pearl {
 namespace {

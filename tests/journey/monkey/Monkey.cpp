@@ -158,9 +158,10 @@ Vec2 Monkey::aim() {
 
 Vec2 Monkey::aimOnce() {
     const Sights::Places anywhere{Sights::screen()};
-    const Sights::Places* const kinds[] = {&anywhere,      &anywhere,      &sights_.exits, &sights_.waysOn,    &sights_.buttons,
-                                           &sights_.tools, &sights_.tools, &sights_.tools,    &sights_.items,
-                                           &sights_.items, &sights_.items, &sights_.pictures, &sights_.pictures};
+    const Sights::Places* const kinds[] = {&anywhere,        &anywhere,      &sights_.exits, &sights_.waysOn,
+                                           &sights_.buttons, &sights_.tools, &sights_.tools, &sights_.tools,
+                                           &sights_.items,   &sights_.items, &sights_.items, &sights_.pictures,
+                                           &sights_.pictures};
     while (true) {
         if (const Sights::Places* places = dice_.oneOf(kinds); !places->empty()) {
             return dice_.within(dice_.oneOf(*places));

@@ -47,8 +47,10 @@ Vec2 Sights::onScreen(Vec2 point) {
 
 void Sights::add(Node* node, Rect window) {
     if (!node || !node->isVisible()) return;
-    if (const auto* tool = dynamic_cast<Tool*>(node)) return note(tool->getToolTag() == "next" ? waysOn : tools, node, window);
-    if (const auto* thing = dynamic_cast<FindPosSprite*>(node); thing && thing->isEnabled()) return note(tools, node, window);
+    if (const auto* tool = dynamic_cast<Tool*>(node))
+        return note(tool->getToolTag() == "next" ? waysOn : tools, node, window);
+    if (const auto* thing = dynamic_cast<FindPosSprite*>(node); thing && thing->isEnabled())
+        return note(tools, node, window);
 
     if (const auto* list = dynamic_cast<ItemList*>(node)) {
         window = window.intersection(list->getViewRect());

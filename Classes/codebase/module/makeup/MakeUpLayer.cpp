@@ -145,7 +145,10 @@ void MakeUpLayer::itemClick(GridView*, long index) {
     if (auto* painter = currentTool->getLogic<Logic_MakeUp>()) {
         painter->updateIndex(getItemNumber(index));
         ToolManager* manager = ToolManager::getInstance();
-        manager->executeEffect(currentTool, currentTool->getClickState(), manager->getClickNames(), true);
+        // A hop would pull the tool from under another finger, and its lock keep it from being put back.
+        if (manager->getCurrentTool() != currentTool || !manager->isExecuteMove()) {
+            manager->executeEffect(currentTool, currentTool->getClickState(), manager->getClickNames(), true);
+        }
     } else {
         wearItem(currentTool->getToolBean().targetPath, index);
     }
