@@ -229,5 +229,12 @@ TEST_F(PicturesTest, ABadFileGivesNoSpriteAndOneLogLine) {
     expectError("folder.png");
 }
 
+TEST_F(PicturesTest, AGlobalOrderLiftsANodeOverLaterOnes) {
+    placed(Sprite::create("flag.png"), {20, 20}, placed(Node::create(), {}))->setGlobalZOrder(1);
+    placed(ColorLayer::create(kWhite), {});
+    EXPECT_EQ(readPixel({30, 30}), kRed);
+    EXPECT_EQ(readPixel({10, 30}), kWhite);
+}
+
 }  // namespace
 }  // namespace pearl

@@ -83,5 +83,25 @@ TEST_F(AdsTest, ASlotComesBeforeTheDelegateAndMayEmptyItselfOnTheHostsThread) {
     EXPECT_THAT(heard_, ElementsAre("Slot 2721!", "Clicked 2721", "Clicked 2721"));
 }
 
+TEST_F(AdsTest, TheNativeBannerAndTheQuestionsThatTheGameNeverAsksReachTheHost) {
+    NativeBannerAds* native = NativeBannerAds::getInstance();
+    native->onLoaded = [this] { hear("Loaded", 0); };
+    native->onLoadFailed = [this](const std::string& message) { hear("Failed", 0, message); };
+    native->onClicked = [this] { hear("Clicked", 0); };
+    native->onExpanded = [this] { hear("Expanded", 0); };
+    native->onCollapsed = [this] { hear("Collapsed", 0); };
+    for (const char* event : {"Loaded", "Failed", "Clicked", "Expanded", "Collapsed"}) {
+        tellHosts("sendAdEvent", {"NativeBanner", event});
+    }
+    EXPECT_THAT(heard_, ElementsAre("Loaded 0", "Failed 0no fill", "Clicked 0", "Expanded 0", "Collapsed 0"));
+
+    native->setDebugMode(true);
+    EXPECT_EQ(countHostCalls("NativeBannerAdsJni.setDebugMode(true)"), 1);
+    EXPECT_FALSE(InterstitialAds::getInstance()->isPreloaded());
+    BannerAds::getInstance()->setAutoShow(true);
+    EXPECT_TRUE(BannerAds::getInstance()->isAutoShow());
+    EXPECT_EQ(ads_.getBannerWidth() + ads_.getBannerHeight(), 0);
+}
+
 }  // namespace
 }  // namespace pearl

@@ -144,5 +144,11 @@ TEST_F(SystemFunctionsTest, CarelessJniIsNoticed) {
     EXPECT_THAT(takeErrors(), testing::Contains(HasSubstr("exception pending")));
 }
 
+TEST_F(SystemFunctionsTest, EachFrontAsksItsOwnJavaClassForTheNews) {
+    KWTInternalLibManager::getInstance()->doGlimwire();
+    QXSystemFunction().showGlimwire(GlimwireMode::Resume);
+    EXPECT_THAT(takeHostCalls(), testing::ElementsAre("Glimwire.doGlimwire_always()", "QXSystemFunction.glimwire()"));
+}
+
 }  // namespace
 }  // namespace pearl

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "Classes/util/PZActionManager.h"
+#include "engine/action/Action.h"
 #include "engine/input/Events.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/skeleton/Armature.h"
@@ -93,6 +95,41 @@ TEST_F(UtilSetTest, ConvertsDatesAndSplitsTexts) {
     EXPECT_EQ(UtilSet::getCurrentTimeFormat("%d %d %d %d"), "2025 6 1 20");
     EXPECT_EQ(UtilSet::absDay(UtilSet::convertToDate(0, 0)), 719'162);
     EXPECT_THAT(UtilSet::split("a,,b,", ","), ElementsAre("a", "", "b"));
+}
+
+TEST_F(UtilSetTest, HandlersGoToTheOutermostWidgetsOrButtons) {
+    Node* picture = ImageView::create("ui/panel.png");
+    Node* button = Button::create("ui/btn_tick.png");
+    stage_->addChild(picture);
+    picture->addChild(button);
+    picture->setPosition({320, 480});
+    int heard = 0;
+    UtilSet::setWidgetsEvent(stage_, [&](Node* sender, TouchEvent) { heard += sender == button; });
+    tap(button);
+    EXPECT_EQ(heard, 0);
+    UtilSet::setButtonsEvent(stage_, [&](Node*, TouchEvent event) { heard += event == TouchEvent::Ended; });
+    tap(button);
+    EXPECT_EQ(heard, 1);
+}
+
+TEST_F(UtilSetTest, TheEndlessAnimationsComeRoundAgain) {
+    const struct {
+        Ref<Action> action;
+        float turningPoint, period, scale;
+        int opacity;
+    } cases[] = {
+        {PZActionManager::getBreathingEffect(1, 2), 1, 3, 1, 0},
+        {PZActionManager::getZoomInAndOut(0.5f), 0.5f, 1, 1.1f, kOpaque},
+        {PZActionManager::getHeartBeats(), 0.7f, 0.7f, 0.9f, kOpaque},
+    };
+    for (const auto& animation : cases) {
+        Node* node = Node::create();
+        stage_->addChild(node);
+        node->run(animation.action);
+        runFor(animation.period + animation.turningPoint);
+        EXPECT_NEAR(node->getScale().x, animation.scale, 0.01f);
+        EXPECT_EQ(node->getOpacity(), animation.opacity);
+    }
 }
 
 }  // namespace
