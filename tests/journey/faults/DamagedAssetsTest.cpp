@@ -125,13 +125,17 @@ protected:
         EXPECT_THAT(AudioPlayer::get().getLoopingEffects(), testing::IsEmpty());
     }
 
-    /// Takes the errors, each of which must be about a spoilt file, and counts them.
+    /// Takes the errors and counts those about spoilt files. There must be no others.
     std::size_t takeComplaints() {
-        const std::vector<std::string> errors = takeErrors();
-        for (const std::string& error : errors) {
-            EXPECT_TRUE(std::ranges::any_of(spoilt_, std::bind_front(blames, error))) << error;
+        std::size_t complaints = 0;
+        for (const std::string& error : takeErrors()) {
+            const bool isComplaint = std::ranges::any_of(spoilt_, std::bind_front(blames, error));
+            // A table's last row may stop in the middle of a path.
+            const bool followsFromTable = spoilt_.front().ends_with(".csv") && error.ends_with("is missing");
+            EXPECT_TRUE(isComplaint || followsFromTable) << error;
+            complaints += isComplaint;
         }
-        return errors.size();
+        return complaints;
     }
 
     Paths spoilt_;
