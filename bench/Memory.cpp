@@ -41,9 +41,14 @@ void measureMemory() {
     for (int round = 0; round < kRounds; ++round) {
         shop.serveCustomer();
         shop.forgetSounds();
+        shop.forgetLog();
         shop.takeHostCalls();
         GameController::getInstance()->enterMainScene();
         shop.waitForArrival();
+        // Sounds play in real time, so those of the last seconds of the round are still held.
+        AudioPlayer::get().stopAllEffects();
+        AudioPlayer::get().dropSilentEffects();
+        shop.readScreen();
         after.emplace_back();
     }
 

@@ -5,6 +5,7 @@
 #include "bench/Figures.h"
 #include "bench/Measure.h"
 #include "bench/Shop.h"
+#include "engine/platform/View.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/play/Title.h"
 
@@ -41,7 +42,7 @@ public:
         });
         if (buildingFrames_ > 0) {
             --buildingFrames_;
-            building_ += time;
+            building_ += time + (buildingFrames_ == 0 ? millisecondsOf([this] { drawNewScene(); }) : 0);
             builds[id_] = std::max(builds[id_], building_);
         } else {
             (Director::get().getRunningScene() == scene_ ? played[id_] : between).push_back(time);
@@ -57,6 +58,14 @@ public:
 private:
     /// One frame makes the scene, and the next brings it on stage.
     static constexpr int kBuildingFrames = 2;
+
+    /// A scene is not built until it can be shown: its first drawing waits for its pictures.
+    void drawNewScene() const {
+        Renderer::get().beginScreen(Director::get().getView()->getViewport(), Director::get().getVisibleSize());
+        scene_->visit();
+        Renderer::get().endPass();
+        Renderer::get().finish();
+    }
 
     SceneId id_{};
     Weak<Scene> scene_;
@@ -99,8 +108,11 @@ void measureSaving() {
             throw std::runtime_error("the creation has not been saved");
         }
     };
-    const double time = mediansInTurn(15, {[&] { return millisecondsOf(save); }}).front();
-    report("saving a creation", time, {Target::kAtMost, 30, "ms"});
+    shop.readScreen();
+    std::vector<double> times(15);
+    std::ranges::generate(times, [&] { return millisecondsOf(save); });
+    report("saving a creation", median(times), {Target::kAtMost, 30, "ms"},
+           formatted("the first time %.1f ms", times.front()));
 }
 
 }  // namespace pearl

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/Figures.h"
+#include "engine/core/Allocator.h"
 
 namespace pearl {
 namespace {
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     }
     if (chosen.empty()) chosen.assign(std::begin(kGroups), std::end(kGroups));
 
+    tuneAllocator();
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     printLoad();
     return std::ranges::count_if(chosen, measureApart) == std::ssize(chosen) ? EXIT_SUCCESS : EXIT_FAILURE;

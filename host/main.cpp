@@ -3,6 +3,7 @@
 
 #include "Classes/AppDelegate.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Allocator.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/EventLoop.h"
@@ -47,6 +48,7 @@ int play(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace pearl;
+    tuneAllocator();
     const auto options = Options::parse({argv + 1, argv + argc});
     if (!options || options->help) {
         std::fputs(Options::usage(), options ? stdout : stderr);

@@ -1,6 +1,7 @@
 #include "Classes/shell/LoadingScene.h"
 
 #include "Classes/shell/SceneController.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/render/TextureCache.h"
 
 namespace pearl {
@@ -27,7 +28,10 @@ void LoadingScene::loadCallback(Texture*) {
 void LoadingScene::onEnterTransitionFinished() {
     Scene::onEnterTransitionFinished();
     // The scene that has just left keeps its pictures until the end of this frame.
-    scheduleOnce("drop pictures", 0, [](float) { TextureCache::get().dropUnused(); });
+    scheduleOnce("drop what is unused", 0, [](float) {
+        TextureCache::get().dropUnused();
+        AudioPlayer::get().dropSilentEffects();
+    });
 }
 
 }  // namespace pearl

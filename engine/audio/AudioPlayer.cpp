@@ -71,6 +71,11 @@ public:
         return sound;
     }
 
+    template <class Predicate>
+    void dropIf(Predicate isUnwanted) {
+        std::erase_if(sounds_, [&](const auto& entry) { return isUnwanted(entry.second.get()); });
+    }
+
     void clear() { sounds_.clear(); }
 
 private:
@@ -111,6 +116,13 @@ struct AudioPlayer::Mixer {
             if (rank(channel) < rank(best)) best = channel;
         }
         return best;
+    }
+
+    bool isPlaying(const Mix_Chunk* effect) const {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect) return true;
+        }
+        return false;
     }
 
     void stop(int channel) {
@@ -192,6 +204,10 @@ void AudioPlayer::stopAllEffects() {
 
 void AudioPlayer::preloadEffect(const std::string& path) {
     mixer().effects.find(path);
+}
+
+void AudioPlayer::dropSilentEffects() {
+    if (mixer_) mixer_->effects.dropIf([this](const Mix_Chunk* effect) { return !mixer_->isPlaying(effect); });
 }
 
 std::vector<std::string> AudioPlayer::getLoopingEffects() const {

@@ -36,6 +36,8 @@ public:
     void stopEffect(SoundId id);
     void stopAllEffects();
     void preloadEffect(const std::string& path);
+    /// Frees the decoded effects that are not playing. Each is read again when it is next asked for.
+    void dropSilentEffects();
     std::vector<std::string> getLoopingEffects() const;
 
     /// Volumes run from 0 to 1.

@@ -1,11 +1,13 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureFile.h"
 #include "engine/storage/Files.h"
 
 namespace pearl {
@@ -28,16 +30,7 @@ Surface surfaceOver(Image& image) {
             SDL_FreeSurface};
 }
 
-/// The JPEG decoder would fill in what is cut off with grey, so both kinds are checked for their end marks.
-bool isWholeFile(std::string_view bytes) {
-    constexpr std::size_t kTail = 32;
-    const std::string_view tail = bytes.substr(bytes.size() - std::min(bytes.size(), kTail));
-    return (bytes.starts_with("\x89PNG") && contains(tail, "IEND")) ||
-           (bytes.starts_with("\xff\xd8") && contains(tail, "\xff\xd9"));
-}
-
-std::optional<Image> decode(std::string_view bytes) {
-    if (!isWholeFile(bytes)) return {};
+std::optional<Image> decodeBytes(std::string_view bytes) {
     startCodecs();
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                           SDL_FreeSurface);
@@ -67,6 +60,35 @@ Color onWhite(Color pixel) {
     return withChannels(pixel, kOpaque, [pixel](int channel) { return channel + kOpaque - pixel.a; });
 }
 
+/// A place between two neighbouring pixels of a row or a column.
+struct Between {
+    static constexpr int kWhole = 256;
+
+    Color mix(Color a, Color b) const {
+        const auto mixed = [this](int from, int to) {
+            return static_cast<std::uint8_t>((from * (kWhole - share) + to * share + kWhole / 2) / kWhole);
+        };
+        return {mixed(a.r, b.r), mixed(a.g, b.g), mixed(a.b, b.b), mixed(a.a, b.a)};
+    }
+
+    int first;
+    int second;
+    int share;
+};
+
+/// Where each pixel's middle lies among those of a line that is twice as long, or one more than that.
+std::vector<Between> halvingOf(int length) {
+    const int half = std::max(length / 2, 1);
+    std::vector<Between> places;
+    for (int i = 0; i < half; ++i) {
+        const double middle = (i + 0.5) * length / half - 0.5;
+        const auto first = static_cast<int>(middle);
+        places.push_back(
+            {first, std::min(first + 1, length - 1), static_cast<int>((middle - first) * Between::kWhole)});
+    }
+    return places;
+}
+
 /// A stream that can only be written to, and appends to `bytes`.
 SDL_RWops appendingTo(std::string& bytes) {
     SDL_RWops stream{};
@@ -79,17 +101,33 @@ SDL_RWops appendingTo(std::string& bytes) {
     return stream;
 }
 
-std::optional<std::string> encode(Image image, bool asJpeg) {
+std::optional<std::string> encodeJpeg(Image image) {
     if (image.isEmpty()) return {};
     startCodecs();
-    std::ranges::transform(image.getPixels(), image.getPixels().begin(), asJpeg ? onWhite : withAlphaDividedOut);
+    std::ranges::transform(image.getPixels(), image.getPixels().begin(), onWhite);
 
     std::string bytes;
     SDL_RWops stream = appendingTo(bytes);
-    const Surface surface = surfaceOver(image);
-    const int failed = asJpeg ? IMG_SaveJPG_RW(surface.get(), &stream, SDL_FALSE, kJpegQuality)
-                              : IMG_SavePNG_RW(surface.get(), &stream, SDL_FALSE);
-    return failed ? std::nullopt : std::optional(std::move(bytes));
+    if (IMG_SaveJPG_RW(surfaceOver(image).get(), &stream, SDL_FALSE, kJpegQuality) != 0) return {};
+    return bytes;
+}
+
+/// Through libpng itself, which can be told to favour speed over size: a creation is saved between two frames.
+std::optional<std::string> encodePng(Image image) {
+    if (image.isEmpty()) return {};
+    std::ranges::transform(image.getPixels(), image.getPixels().begin(), withAlphaDividedOut);
+
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = image.getWidth();
+    png.height = image.getHeight();
+    png.format = PNG_FORMAT_RGBA;
+    png.flags = PNG_IMAGE_FLAG_FAST;
+    std::string bytes(PNG_IMAGE_PNG_SIZE_MAX(png), 0);
+    png_alloc_size_t length = bytes.size();
+    if (!png_image_write_to_memory(&png, bytes.data(), &length, 0, image.getPixels().data(), 0, nullptr)) return {};
+    bytes.resize(length);
+    return bytes;
 }
 
 }  // namespace
@@ -98,14 +136,19 @@ Image::Image(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(index(0, height_), fill) {}
 
 std::optional<Image> Image::load(const std::string& path) {
-    const std::optional<std::string> bytes = Files::get().read(path);
-    std::optional<Image> image = bytes ? decode(*bytes) : std::nullopt;
-    if (!image) Log::badFile(path, bytes ? "the picture is damaged" : "the picture is missing");
-    return image;
+    const std::optional<PictureFile> file = PictureFile::read(path);
+    return file ? decode(*file) : std::nullopt;
+}
+
+std::optional<Image> Image::decode(const PictureFile& file) {
+    std::optional<Image> image = decodeBytes(file.bytes);
+    if (image && image->getSize() == file.size) return image;
+    Log::badFile(file.path, "the picture is damaged");
+    return {};
 }
 
 bool Image::save(const std::string& path) const {
-    const std::optional<std::string> bytes = encode(*this, path.ends_with(".jpg"));
+    const std::optional<std::string> bytes = path.ends_with(".jpg") ? encodeJpeg(*this) : encodePng(*this);
     const bool saved = bytes && Files::write(path, *bytes);
     if (!saved) Log::error("%s: the picture cannot be saved", path);
     return saved;
@@ -113,6 +156,20 @@ bool Image::save(const std::string& path) const {
 
 bool Image::isOpaque() const {
     return std::ranges::all_of(pixels_, [](Color pixel) { return pixel.a == kOpaque; });
+}
+
+Image Image::halved() const {
+    const std::vector<Between> columns = halvingOf(width_);
+    const std::vector<Between> rows = halvingOf(height_);
+    Image half(static_cast<int>(columns.size()), static_cast<int>(rows.size()));
+    auto pixel = half.pixels_.begin();
+    for (const Between& row : rows) {
+        for (const Between& column : columns) {
+            const auto along = [&](int y) { return column.mix(at(column.first, y), at(column.second, y)); };
+            *pixel++ = row.mix(along(row.first), along(row.second));
+        }
+    }
+    return half;
 }
 
 Rect Image::getInkBounds() const {

@@ -10,6 +10,8 @@
 
 namespace pearl {
 
+struct PictureFile;
+
 /// Pixels in memory: RGBA with premultiplied alpha, top row first. A plain value that any thread may own.
 class Image final {
 public:
@@ -18,6 +20,7 @@ public:
 
     /// Reads a PNG or JPEG through the search paths. A missing or damaged file is logged and gives nothing.
     static std::optional<Image> load(const std::string& path);
+    static std::optional<Image> decode(const PictureFile& file);
 
     /// Writes a JPEG when `path` ends in ".jpg", else a PNG, whole or not at all. A failure is logged.
     bool save(const std::string& path) const;
@@ -29,6 +32,9 @@ public:
     bool isOpaque() const;
     /// The bounds of the pixels that are not transparent, from the top left; of size zero when there are none.
     Rect getInkBounds() const;
+
+    /// Smoothly shrunk to half the width and height, rounded down to no less than 1. The image must not be empty.
+    Image halved() const;
 
     bool isInside(int column, int row) const { return column >= 0 && column < width_ && row >= 0 && row < height_; }
     Color& at(int column, int row) { return pixels_[index(column, row)]; }

@@ -180,6 +180,7 @@ void Renderer::finishScreen(const Rect& viewport, Size window) {
 
 void Renderer::draw(const Quad& whole) {
     if (!isDrawing()) return;
+    if (whole.texture) whole.texture->awaitPixels();
     const Quad quad = withoutMargins(whole);
     const Rect shown = shownPartOf(quad);
     if (shown.width <= 0) return;
@@ -343,7 +344,7 @@ void Renderer::selectBatch(const Quad& quad) {
     Texture* texture = quad.texture ? quad.texture : white_.get();
     ShaderProgram* program = programFor(quad);
     const bool covers = !quad.program && quad.blend == kBlendPremultiplied && quad.tint.a == kOpaque;
-    const Blend blend = covers && texture->isOpaque() ? kBlendReplace : quad.blend;
+    const Blend blend = covers && texture->opaque_ ? kBlendReplace : quad.blend;
     const bool shrunk = isShrunk(quad);
 
     const bool fits = vertices_.size() < kQuadsInBatch * kCorners && texture == batch_.texture &&

@@ -3,6 +3,9 @@
 #include <GLES2/gl2.h>
 #include <GLES2/gl2ext.h>
 
+#include <future>
+
+#include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
 
 namespace pearl {
@@ -10,15 +13,48 @@ namespace {
 
 int liveTextures = 0;
 
-Image withRedAndBlueSwapped(Image image) {
-    for (Color& pixel : image.getPixels()) std::swap(pixel.r, pixel.b);
+/// Leaves the window's framebuffer bound.
+Image readBgra(GLuint texture, int width, int height) {
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    Image image(width, height);
+    glReadPixels(0, 0, width, height, GL_BGRA_EXT, GL_UNSIGNED_BYTE, image.getPixels().data());
+    glDeleteFramebuffers(1, &framebuffer);
     return image;
 }
 
 }  // namespace
 
+/// An image as GL is to have it, and what the renderer wants to know of it. Any thread may make one.
+struct Texture::Pixels {
+    Pixels(Image source, bool asBgra) : image(std::move(source)), ink(image.getInkBounds()), opaque(image.isOpaque()) {
+        if (!asBgra) return;
+        for (Color& pixel : image.getPixels()) std::swap(pixel.r, pixel.b);
+    }
+
+    Image image;
+    Rect ink;
+    bool opaque;
+};
+
+struct Texture::Decoding {
+    std::future<Pixels> pixels;
+};
+
 Texture::Texture(const Image& image) : Texture(0, 0) {
     update(image);
+}
+
+Texture::Texture(PictureFile file) : Texture(0, 0) {
+    width_ = static_cast<int>(file.size.width);
+    height_ = static_cast<int>(file.size.height);
+    const auto decode = [width = width_, height = height_, asBgra = Renderer::get().isSoftware()](PictureFile whole) {
+        std::optional<Image> image = Image::decode(whole);
+        return Pixels(image ? std::move(*image) : Image(width, height), asBgra);
+    };
+    decoding_ = std::make_unique<Decoding>(std::async(std::launch::async, decode, std::move(file)));
 }
 
 Texture::Texture(int width, int height) : context_(Renderer::get().getContext()) {
@@ -40,10 +76,8 @@ int Texture::getLiveCount() {
 
 void Texture::update(const Image& image) {
     Renderer::get().flush();
-    const Image swapped = Renderer::get().isSoftware() ? withRedAndBlueSwapped(image) : Image();
-    upload(image.getWidth(), image.getHeight(), (swapped.isEmpty() ? image : swapped).getPixels().data());
-    opaque_ = image.isOpaque();
-    ink_ = image.getInkBounds();
+    decoding_.reset();
+    take({image, Renderer::get().isSoftware()});
 }
 
 void Texture::setSmooth(bool smooth) {
@@ -54,6 +88,16 @@ void Texture::setSmooth(bool smooth) {
 void Texture::generateMipmaps() {
     Renderer::get().flush();
     mipmapped_ = true;
+}
+
+void Texture::awaitPixels() {
+    if (decoding_ && context_ == Renderer::get().getContext()) take(std::exchange(decoding_, {})->pixels.get());
+}
+
+void Texture::take(const Pixels& pixels) {
+    upload(pixels.image.getWidth(), pixels.image.getHeight(), pixels.image.getPixels().data());
+    ink_ = pixels.ink;
+    opaque_ = pixels.opaque;
 }
 
 void Texture::upload(int width, int height, const void* pixels) {
@@ -67,12 +111,25 @@ void Texture::upload(int width, int height, const void* pixels) {
     mipmapsFresh_ = false;
 }
 
+/// Software GL's own way compiles programs that it does not cache, and so stalls the game for a tenth of a second.
+void Texture::buildMipmaps() {
+    if (!Renderer::get().isSoftware()) return glGenerateMipmap(GL_TEXTURE_2D);
+    Image image = readBgra(name_, width_, height_);
+    for (int level = 1; image.getPixels().size() > 1; ++level) {
+        image = image.halved();
+        glTexImage2D(GL_TEXTURE_2D, level, GL_BGRA_EXT, image.getWidth(), image.getHeight(), 0, GL_BGRA_EXT,
+                     GL_UNSIGNED_BYTE, image.getPixels().data());
+    }
+}
+
 void Texture::bind(int unit, bool shrunk) {
+    awaitPixels();
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, context_ == Renderer::get().getContext() ? name_ : 0);
+    if (context_ != Renderer::get().getContext()) return glBindTexture(GL_TEXTURE_2D, 0);
+    glBindTexture(GL_TEXTURE_2D, name_);
 
     const bool throughMipmaps = smooth_ && (mipmapped_ || shrunk) && width_ > 0 && height_ > 0;
-    if (throughMipmaps && !std::exchange(mipmapsFresh_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (throughMipmaps && !std::exchange(mipmapsFresh_, true)) buildMipmaps();
 
     const int enlarging = smooth_ ? GL_LINEAR : GL_NEAREST;
     const int shrinking = throughMipmaps ? GL_LINEAR_MIPMAP_LINEAR : enlarging;

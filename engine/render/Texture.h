@@ -1,16 +1,22 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 
 namespace pearl {
 
 class Image;
+struct PictureFile;
 
 /// A picture on the GPU, clamped at its edges. Coordinate (0, 0) is its top left, also when it is drawn into.
 class Texture final : public Object {
 public:
     explicit Texture(const Image& image);
+    /// Decodes the file on another thread, so that a scene's pictures are decoded side by side while it is being
+    /// built. Drawing waits for the pixels. A file that turns out not to decode is logged, and shows nothing.
+    explicit Texture(PictureFile file);
     /// With undefined content, to be drawn into.
     Texture(int width, int height);
     ~Texture() override;
@@ -18,7 +24,6 @@ public:
     static int getLiveCount();
 
     Size getSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
-    bool isOpaque() const { return opaque_; }
 
     /// Replaces the pixels, and with them the size.
     void update(const Image& image);
@@ -36,9 +41,16 @@ private:
     friend class RenderTarget;
     friend class ShaderProgram;
 
+    struct Pixels;
+    struct Decoding;
+
+    void awaitPixels();
+    void take(const Pixels& pixels);
     void upload(int width, int height, const void* pixels);
+    void buildMipmaps();
     void bind(int unit, bool shrunk = false);
 
+    std::unique_ptr<Decoding> decoding_;
     unsigned int name_ = 0;
     int context_ = 0;
     int width_ = 0;

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureFile.h"
 #include "engine/storage/Files.h"
 
 namespace pearl {
@@ -16,6 +17,12 @@ constexpr int kLargestSide = 8192;
 std::string fileOf(const std::string& path) {
     const std::string file = Files::get().resolve(path);
     return file.empty() ? path : file;
+}
+
+bool canBeDrawn(const std::string& file, Size size) {
+    if (std::max(size.width, size.height) <= kLargestSide) return true;
+    Log::badFile(file, "the picture is too large to draw");
+    return false;
 }
 
 }  // namespace
@@ -40,8 +47,10 @@ TextureCache& TextureCache::get() {
 
 Texture* TextureCache::load(const std::string& path) {
     const std::string file = fileOf(path);
-    Texture* texture = find(file);
-    return texture ? texture : add(file, Image::load(path));
+    if (Texture* texture = find(file)) return texture;
+    std::optional<PictureFile> picture = PictureFile::read(path);
+    if (!picture || !canBeDrawn(file, picture->size)) return nullptr;
+    return textures_[file] = make<Texture>(std::move(*picture));
 }
 
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
@@ -86,11 +95,7 @@ Texture* TextureCache::find(const std::string& file) const {
 }
 
 Texture* TextureCache::add(const std::string& file, const std::optional<Image>& image) {
-    if (!image) return nullptr;
-    if (std::max(image->getWidth(), image->getHeight()) > kLargestSide) {
-        Log::badFile(file, "the picture is too large to draw");
-        return nullptr;
-    }
+    if (!image || !canBeDrawn(file, image->getSize())) return nullptr;
     return textures_[file] = make<Texture>(*image);
 }
 

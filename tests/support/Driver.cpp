@@ -170,6 +170,11 @@ bool Driver::hasLogged(std::string_view part) const {
     return std::ranges::any_of(logged_, [part](const std::string& line) { return contains(line, part); });
 }
 
+void Driver::forgetLog() {
+    const std::lock_guard lock(logMutex_);
+    logged_.clear();
+}
+
 std::vector<std::string> Driver::takeErrors() {
     const std::lock_guard lock(logMutex_);
     if (const unsigned int error = Renderer::get().takeGlError()) errors_.push_back(formatted("GL error %#x", error));

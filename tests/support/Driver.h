@@ -68,6 +68,7 @@ public:
     void forgetSounds() { sounds_.clear(); }
 
     bool hasLogged(std::string_view part) const;
+    void forgetLog();
     /// The errors logged since the last call, and GL's if it has one.
     std::vector<std::string> takeErrors();
 

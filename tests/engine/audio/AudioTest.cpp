@@ -36,6 +36,18 @@ TEST_F(AudioTest, ALoopOutlastsAFloodOfEffectsAndEndsOnlyByItsOwnId) {
     EXPECT_EQ(Mix_Playing(kAllChannels), 0);
 }
 
+TEST_F(AudioTest, OnlySilentEffectsAreDropped) {
+    putAsset("silent.mp3", Files::get().read(kEffect).value());
+    audio_.preloadEffect("silent.mp3");
+    removeAsset("silent.mp3");
+    audio_.playEffect(kEffect, true);
+    audio_.dropSilentEffects();
+
+    EXPECT_EQ(Mix_Playing(kAllChannels), 1);
+    EXPECT_EQ(audio_.playEffect("silent.mp3"), 0u);
+    expectError("silent.mp3");
+}
+
 TEST_F(AudioTest, TheBackgroundSilencesEverythingAndWakesOnlyWhatWasPlaying) {
     // The mixer marks a pause with SDL's time, and takes a time of 0 for no pause.
     while (SDL_GetTicks() == 0) SDL_Delay(1);

@@ -213,13 +213,38 @@ TEST_F(PicturesTest, AlphaIsDividedOutOfAPngAndMultipliedInAgain) {
     EXPECT_EQ(Image::load("veil.png").value().at(1, 1), veil);
 }
 
+TEST_F(PicturesTest, AFileThatFailsOnlyWhenDecodedIsLoggedAndShowsNothing) {
+    using namespace std::string_view_literals;
+    putAsset("hollow.jpg", "\xff\xd8\xff\xc0\0\x08\x08\0\x1e\0\x28\x03\xff\xd9"sv);
+    placed(ColorLayer::create(kBlue), {});
+    EXPECT_EQ(placed(Sprite::createOrEmpty("hollow.jpg"), {20, 20})->getContentSize(), (Size{40, 30}));
+    EXPECT_EQ(readPixel({20, 20}), kBlue);
+    expectError("hollow.jpg");
+}
+
+TEST_F(PicturesTest, AShrunkPictureIsAveragedAndFollowsItsCanvas) {
+    RenderTexture* canvas = placed(RenderTexture::create({201, 96}), {100, 100});
+    canvas->setScale(0.125f);
+    for (const auto& [stripe, average] : {std::pair{kRed, Color{64, 0, 0}}, {kBlue, {0, 0, 64}}}) {
+        canvas->paint([color = stripe] {
+            for (int row = 0; row < 96; row += 4) {
+                Renderer::get().draw({.area = {0, static_cast<float>(row), 201, 1}, .tint = color});
+            }
+        });
+        EXPECT_TRUE(isNear(readPixel({100, 100}), average));
+    }
+}
+
 TEST_F(PicturesTest, ABadFileGivesNoSpriteAndOneLogLine) {
     Image(64, 64, kRed).save(newAssetPath("cut.jpg"));
     EXPECT_TRUE(isNear(Image::load("cut.jpg").value().at(9, 9), kRed));
     cutAssetShort("cut.jpg");
+    std::string flipped = Files::get().read("flag.png").value();
+    flipped[flipped.size() / 2] ^= 1;
+    putAsset("flipped.png", flipped);
     cutAssetShort("flag.png");
     putAsset("empty.png", "");
-    for (const char* path : {"cut.jpg", "flag.png", "empty.png", "missing.png"}) {
+    for (const char* path : {"cut.jpg", "flag.png", "flipped.png", "empty.png", "missing.png"}) {
         EXPECT_FALSE(Sprite::create(path));
         EXPECT_FALSE(Sprite::create(path));
         expectError(path);
