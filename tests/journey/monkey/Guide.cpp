@@ -190,7 +190,12 @@ void Guide::workCashier() {
         if (!thing || !thing->isEnabled()) continue;
         const Vec2 grip = thing->getWorldBounds().intersection(Sights::screen()).center();
         const Vec2 goal = scene->find(contains(name, "box") ? "scanner_light" : "phone")->getWorldPosition();
-        return game_.drag(grip, Sights::onScreen(grip + goal - thing->getWorldPosition()), 2);
+        const Vec2 fingerAtGoal = grip + goal - thing->getWorldPosition();
+        // From below, because a box that was flung right onto the light has yet to cross the ring that scans.
+        game_.press(grip);
+        game_.slideTo(Sights::onScreen(fingerAtGoal - Vec2{0, 120}));
+        game_.slideTo(Sights::onScreen(fingerAtGoal), 1.5f);
+        return game_.release();
     }
     game_.tap(phoneInHand());
     game_.runFor(3);
