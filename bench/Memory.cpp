@@ -1,9 +1,10 @@
 #include <fstream>
+#include <numeric>
 
 #include "bench/Figures.h"
 #include "bench/Measure.h"
 #include "bench/Shop.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/play/Title.h"
 
 namespace pearl {
@@ -24,39 +25,45 @@ double megabytes(std::string_view field) {
 }
 
 struct Holdings {
-    double resident = megabytes("VmRSS:");
-    int nodes = Node::getLiveCount();
-    int textures = Texture::getLiveCount();
+    /// The mean over the round: single readings differ by several per cent with what the driver has yet to let go of.
+    double resident;
+    /// On the title, after the round.
+    int nodes;
+    int textures;
 };
 
 }  // namespace
 
 void measureMemory() {
     Shop shop;
-    shop.setFrameRunner([frames = 0]() mutable { Director::get().runFrame(++frames % kFramesToADrawnOne == 0); });
+    std::vector<double> readings;
+    shop.setFrameRunner([&readings, frames = 0]() mutable {
+        const bool seen = ++frames % kFramesToADrawnOne == 0;
+        Director::get().runFrame(seen);
+        Renderer::get().finish();
+        if (seen) readings.push_back(megabytes("VmRSS:"));
+    });
     shop.launch();
     watchSplash(shop);
 
-    std::vector<Holdings> after;
+    std::vector<Holdings> rounds;
     for (int round = 0; round < kRounds; ++round) {
+        readings.clear();
         shop.serveCustomer();
         shop.forgetSounds();
         shop.forgetLog();
         shop.takeHostCalls();
         GameController::getInstance()->enterMainScene();
         shop.waitForArrival();
-        // Sounds play in real time, so those of the last seconds of the round are still held.
-        AudioPlayer::get().stopAllEffects();
-        AudioPlayer::get().dropSilentEffects();
-        shop.readScreen();
-        after.emplace_back();
+        const double mean = std::reduce(readings.begin(), readings.end()) / static_cast<double>(readings.size());
+        rounds.push_back({mean, Node::getLiveCount(), Texture::getLiveCount()});
     }
 
-    const Holdings& second = after[1];
-    const Holdings& last = after.back();
+    const Holdings& second = rounds[1];
+    const Holdings& last = rounds.back();
     report("peak memory", megabytes("VmHWM:"), {Target::kAtMost, 300, "MB"});
     report("growth of memory, 2nd to 10th round", 100 * (last.resident / second.resident - 1), {Target::kUnder, 2, "%"},
-           formatted("%.1f MB to %.1f MB", second.resident, last.resident));
+           formatted("the mean of each: %.1f MB to %.1f MB", second.resident, last.resident));
     for (const auto& [name, count] : {std::pair{"nodes", &Holdings::nodes}, {"textures", &Holdings::textures}}) {
         report(formatted("growth of live %s, 2nd to 10th round", name), last.*count - second.*count,
                {Target::kAtMost, 0, ""}, formatted("%d to %d", second.*count, last.*count));

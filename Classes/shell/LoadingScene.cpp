@@ -2,6 +2,7 @@
 
 #include "Classes/shell/SceneController.h"
 #include "engine/audio/AudioPlayer.h"
+#include "engine/core/Allocator.h"
 #include "engine/render/TextureCache.h"
 
 namespace pearl {
@@ -31,6 +32,7 @@ void LoadingScene::onEnterTransitionFinished() {
     scheduleOnce("drop what is unused", 0, [](float) {
         TextureCache::get().dropUnused();
         AudioPlayer::get().dropSilentEffects();
+        releaseFreeMemory();
     });
 }
 

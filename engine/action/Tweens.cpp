@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ProgressPicture.h"
 
 namespace pearl {
@@ -156,7 +157,10 @@ IntervalAction* flipThrough(std::vector<std::string> pictures, float secondsEach
         if (!sprite || count == 0) return {};
         return [=, shown = -1](float progress) mutable {
             const int due = std::clamp(static_cast<int>(progress * static_cast<float>(count)), 0, count - 1);
-            if (std::exchange(shown, due) != due) sprite->setPicture(pictures[due]);
+            if (std::exchange(shown, due) == due) return;
+            sprite->setPicture(pictures[due]);
+            // The next one is decoded while this one shows.
+            if (due + 1 < count) TextureCache::get().load(pictures[due + 1]);
         };
     });
 }

@@ -220,8 +220,12 @@ void Renderer::drawMasked(const std::function<void()>& mask, float threshold, co
     }
     changeMask(mask, threshold, +1);
     content();
-    changeMask(mask, threshold, -1);
-    if (const Pass& pass = passes_.back(); pass.maskDepth == 0 && pass.target) pass.target->detachStencil();
+    if (passes_.back().maskDepth > 1) return changeMask(mask, threshold, -1);
+
+    // The outermost mask need not be taken back: the next one starts by clearing.
+    flush();
+    passes_.back().maskDepth = 0;
+    if (RenderTarget* target = passes_.back().target) target->detachStencil();
 }
 
 void Renderer::clear(Color color) {
