@@ -30,7 +30,13 @@ Surface surfaceOver(Image& image) {
             SDL_FreeSurface};
 }
 
+/// SDL keeps an error text for each thread, and frees it by itself only for the threads that it has started.
+struct ThreadCleanup {
+    ~ThreadCleanup() { SDL_TLSCleanup(); }
+};
+
 std::optional<Image> decodeBytes(std::string_view bytes) {
+    thread_local const ThreadCleanup cleanup;
     startCodecs();
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                           SDL_FreeSurface);
