@@ -16,6 +16,7 @@ std::vector<Vec2> strewn(int count, int side, Size room) {
     const int columns = static_cast<int>(room.width) - side;
     const int rows = static_cast<int>(room.height) - side;
     std::vector<Vec2> places;
+    places.reserve(count);
     for (int i = 0; i < count; ++i) {
         places.push_back({static_cast<float>(i * 197 % columns), static_cast<float>(i * 331 % rows)});
     }

@@ -15,6 +15,9 @@ constexpr float kWidestShape = 3 / 4.0f;
 constexpr float kNarrowestShape = 9 / 19.5f;
 
 bool startVideo() {
+    // SDL learns what the processor can do at the first question. If two threads that decode pictures ask that one
+    // together, it may lose part of the answer for good, and then can convert no sound.
+    SDL_HasSSE2();
     return SDL_WasInit(SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 

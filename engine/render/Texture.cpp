@@ -50,11 +50,12 @@ Texture::Texture(const Image& image) : Texture(0, 0) {
 Texture::Texture(PictureFile file) : Texture(0, 0) {
     width_ = static_cast<int>(file.size.width);
     height_ = static_cast<int>(file.size.height);
-    const auto decode = [width = width_, height = height_, asBgra = Renderer::get().isSoftware()](PictureFile whole) {
+    const auto decode = [width = width_, height = height_,
+                         asBgra = Renderer::get().isSoftware()](const PictureFile& whole) {
         std::optional<Image> image = Image::decode(whole);
         return Pixels(image ? std::move(*image) : Image(width, height), asBgra);
     };
-    decoding_ = std::make_unique<Decoding>(std::async(std::launch::async, decode, std::move(file)));
+    decoding_ = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, decode, std::move(file))});
 }
 
 Texture::Texture(int width, int height) : context_(Renderer::get().getContext()) {

@@ -83,7 +83,7 @@ TEST_F(StorageTest, AnUnusableValueCostsOnlyItsOwnSetting) {
 
 TEST_F(StorageTest, AJpegIsSavedOnWhiteAndOneCutShortIsDamaged) {
     Image image(64, 64);
-    std::ranges::fill(image.getPixels().first(64 * 32), Color{200, 40, 90, 255});
+    std::ranges::fill(image.getPixels().first(image.getPixels().size() / 2), Color{200, 40, 90, 255});
     ASSERT_TRUE(image.save(newAssetPath("photo.jpg")));
 
     const Image loaded = Image::load("photo.jpg").value();

@@ -162,9 +162,9 @@ protected:
 };
 
 TEST_P(KilledWhileSaving, LosesNothingEarlierAndLeavesNoHalfOfACreation) {
-    if (const char* writable = std::getenv(kVictimsFolder)) {
-        saveUntilKilled(writable, std::stoi(std::getenv(kVictimsNumber)));
-    }
+    const char* writable = std::getenv(kVictimsFolder);
+    const char* number = std::getenv(kVictimsNumber);
+    if (writable && number) saveUntilKilled(writable, std::stoi(number));
     Settings::get().setBool(kEarlierSetting, true);
     for (int kills = 0; kills < kKillsInSeries && !HasFailure(); ++kills) {
         ASSERT_NO_FATAL_FAILURE(killOnce());
