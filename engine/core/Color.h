@@ -9,6 +9,11 @@ namespace pearl {
 /// Opacities run from 0 to this.
 inline constexpr int kOpaque = 255;
 
+/// A channel or an opacity, from 0 to 1.
+constexpr float toShare(int channel) {
+    return static_cast<float>(channel) / kOpaque;
+}
+
 /// A colour or a pixel, a byte for each channel.
 struct Color {
     std::uint8_t r = 0, g = 0, b = 0, a = kOpaque;

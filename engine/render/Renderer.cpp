@@ -232,8 +232,7 @@ void Renderer::clear(Color color) {
     if (!isDrawing()) return;
     flush();
     bindPass();
-    const auto share = [](int channel) { return static_cast<float>(channel) / kOpaque; };
-    glClearColor(share(color.r), share(color.g), share(color.b), share(color.a));
+    glClearColor(toShare(color.r), toShare(color.g), toShare(color.b), toShare(color.a));
     glClear(GL_COLOR_BUFFER_BIT);
 
     const Pass& pass = passes_.back();

@@ -65,8 +65,7 @@ struct Upload {
     void operator()(Vec2 value) const { glUniform2f(location, value.x, value.y); }
     void operator()(const Weak<Texture>&) const { glUniform1i(location, textureUnit); }
     void operator()(Color value) const {
-        const auto share = [](int channel) { return static_cast<float>(channel) / kOpaque; };
-        glUniform4f(location, share(value.r), share(value.g), share(value.b), share(value.a));
+        glUniform4f(location, toShare(value.r), toShare(value.g), toShare(value.b), toShare(value.a));
     }
 };
 

@@ -4,22 +4,12 @@ namespace pearl {
 namespace {
 
 constexpr const char* ScribbleShapeShader_frag = R"(
-precision highp float;
-uniform sampler2D s_texture_brush, s_texture_target, s_texture_shape;
-uniform vec2 v_texSize_brush, v_texSize_target, v_texSize_shape, v_texCoord_target;
-uniform vec4 v_color_target;
-uniform float f_alpha_value_brush;
-uniform int v_taret_type_color, anti_aliasing_brush, v_solid_brush;
-varying vec2 uv;
-varying lowp vec4 tint;
+uniform sampler2D s_texture_shape;
+uniform vec2 v_texSize_shape;
 
 void main() {
-    vec2 place = v_texCoord_target + uv * v_texSize_brush;
-    float coverage = texture2D(s_texture_brush, uv).a;
-    if (coverage <= f_alpha_value_brush || texture2D(s_texture_shape, place / v_texSize_shape).a == 0.0) discard;
-
-    vec4 color = v_taret_type_color == 0 ? texture2D(s_texture_target, place / v_texSize_target) : v_color_target;
-    color *= anti_aliasing_brush == 1 ? tint * coverage : tint;
+    vec4 color = targetColor() * tint * brushWeight();
+    if (texture2D(s_texture_shape, place() / v_texSize_shape).a == 0.0) discard;
     if (v_solid_brush == 0) color.a *= length(uv) / 2.0;
     gl_FragColor = color;
 }

@@ -10,7 +10,8 @@ namespace {
 
 constexpr float kStampsPerBrushWidth = 4;
 
-constexpr const char* ScribbleShader_frag = R"(
+/// What every painter's shader starts with.
+constexpr const char* kBrushPrelude = R"(
 precision highp float;
 precision highp sampler2D;
 uniform sampler2D s_texture_brush;
@@ -18,27 +19,43 @@ uniform sampler2D s_texture_target;
 uniform vec2 v_texSize_brush;
 uniform vec2 v_texSize_target;
 uniform vec2 v_texCoord_target;
+uniform vec4 v_color_target;
+uniform int v_taret_type_color;
 uniform float f_alpha_value_brush;
-uniform float f_alpha_value_target;
 uniform int anti_aliasing_brush;
 uniform int v_solid_brush;
-uniform float v_solid_rate;
 varying vec2 uv;
 varying lowp vec4 tint;
 
-// Keeps rounding from deciding between alphas that are equal.
+// Keeps rounding from deciding between values that are equal.
 const float slack = 0.0001;
 
-void main() {
+// In pixels from the top left of the picture that stamps are measured in.
+vec2 place() {
+    return v_texCoord_target + uv * v_texSize_brush;
+}
+
+vec4 targetColor() {
+    return v_taret_type_color == 0 ? texture2D(s_texture_target, place() / v_texSize_target) : v_color_target;
+}
+
+// How strongly the brush paints here. Where it does not, the fragment is dropped.
+float brushWeight() {
     float coverage = texture2D(s_texture_brush, uv).a;
     if (coverage <= f_alpha_value_brush + slack) discard;
+    return anti_aliasing_brush == 1 ? coverage : 1.0;
+}
+)";
 
-    vec4 color = texture2D(s_texture_target, (v_texCoord_target + uv * v_texSize_brush) / v_texSize_target);
+constexpr const char* ScribbleShader_frag = R"(
+uniform float f_alpha_value_target;
+uniform float v_solid_rate;
+
+void main() {
+    float weight = brushWeight();
+    vec4 color = targetColor();
     if (color.a < f_alpha_value_target - slack) discard;
-
-    color *= tint;
-    if (anti_aliasing_brush == 1) color *= coverage;
-    gl_FragColor = v_solid_brush != 0 ? color : vec4(0.0, 0.0, 0.0, 1.0 - v_solid_rate);
+    gl_FragColor = v_solid_brush != 0 ? color * tint * weight : vec4(0.0, 0.0, 0.0, 1.0 - v_solid_rate);
 }
 )";
 
@@ -131,7 +148,8 @@ void Scribble::removeTargetObserver(RenderTexture* canvas) {
 void Scribble::installShader(const char* fragmentSource) {
     const ScribbleUtil* util = ScribbleUtil::getInstance();
     programName_ = util->createUniqueGLProgramName("kScribbleShaderName", this);
-    ShaderProgram* program = util->loadGLProgram(kSpriteVertexShader, fragmentSource, programName_);
+    const std::string source = std::string(kBrushPrelude) + fragmentSource;
+    ShaderProgram* program = util->loadGLProgram(kSpriteVertexShader, source, programName_);
     if (!program) return;
     util->setGLProgram(brush_, program);
     setBrushAlphaTestValue(0);

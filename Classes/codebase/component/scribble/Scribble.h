@@ -66,7 +66,7 @@ public:
     void removeTargetObserver(RenderTexture* canvas);
 
 protected:
-    /// What `setBrushShader` does, with another fragment shader.
+    /// What `setBrushShader` does, with another fragment shader, which goes on from the brush's prelude.
     void installShader(const char* fragmentSource);
     void setUniform(std::string_view name, ShaderProgram::Value value);
     /// Hands a sprite's picture and its size to those two uniforms.
