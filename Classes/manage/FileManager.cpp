@@ -54,20 +54,20 @@ bool putInPlace(const std::string& file) {
     return false;
 }
 
-/// Icon and picture wait aside until both are whole, so the earlier ones are there until all has gone well. The
-/// picture is written last and moved last: as long as it waits, its save is complete but for the moving.
-bool writePair(const Image& picture, const std::string& pictureFile, const Image& icon, const std::string& iconFile) {
-    const bool written = icon.save(asideOf(iconFile)) && picture.save(asideOf(pictureFile));
-    if (written && putInPlace(iconFile) && putInPlace(pictureFile)) return true;
-    for (const std::string& file : {pictureFile, iconFile}) std::remove(asideOf(file).c_str());
-    return false;
+const char* slotKeyOf(const std::string& folder) {
+    return folder == kEarringFolder ? kEarringSlotKey : kSlotKey;
 }
 
-/// A game that was killed between the two moves has left a new icon with the earlier picture.
-void finishInterruptedSave(const std::string& dir) {
+/// Once its picture waits aside, a save is whole: what remains is to store its slot and move icon and picture into
+/// place, and a game killed before the end of that has it finished here on its next start. The slot is stored
+/// first, as in a save, so that no creation is ever in place while the ring still names its slot as the oldest.
+void finishInterruptedSave(const std::string& folder) {
+    const std::string dir = directoryOf(folder);
     for (int slot = 1; slot <= FileManager::kSlots; ++slot) {
         const std::string picture = picturePath(dir, slot);
-        if (Files::get().exists(asideOf(picture)) && putInPlace(iconPath(dir, slot))) putInPlace(picture);
+        if (!Files::get().exists(asideOf(picture))) continue;
+        Settings::get().setInt(slotKeyOf(folder), slot);
+        if (putInPlace(iconPath(dir, slot))) putInPlace(picture);
     }
 }
 
@@ -93,7 +93,15 @@ Image FileManager::drawIcon(RenderTexture* picture, float scale, Vec2 position) 
     return icon->readPixels();
 }
 
-FileManager::FileManager() : ring_(getIndex()), earringRing_(getEarDiyIndex()) {}
+FileManager::FileManager() {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FileUtility::getStoragePath(), error), end; entry != end;
+         entry.increment(error)) {
+        if (entry->is_directory(error)) finishInterruptedSave(entry->path().filename());
+    }
+    ring_ = getIndex();
+    earringRing_ = getEarDiyIndex();
+}
 
 bool FileManager::saveFile(RenderTexture* picture, const std::string& folder, float iconScale, Vec2 iconPosition) {
     if (!picture) return false;
@@ -101,26 +109,38 @@ bool FileManager::saveFile(RenderTexture* picture, const std::string& folder, fl
     for (const std::string& level : {FileUtility::getStoragePath(), dir, dir + "icon"}) {
         FileUtility::createDirectory(level);
     }
-    finishInterruptedSave(dir);
 
     const bool earring = folder == kEarringFolder;
     int& ring = earring ? earringRing_ : ring_;
     const int freeSlot = lowestFreeSlot(dir);
     const int slot = freeSlot ? freeSlot : nextInRing(ring);
-    const Image icon = drawIcon(picture, iconScale, iconPosition);
-    if (!writePair(picture->readPixels(), picturePath(dir, slot), icon, iconPath(dir, slot))) return false;
+    const std::string pictureFile = picturePath(dir, slot);
+    const std::string iconFile = iconPath(dir, slot);
+    const int storedSlot = Settings::get().getInt(slotKeyOf(folder));
+
+    // Icon and picture wait aside until both are whole, so the earlier ones are there until all has gone well. The
+    // picture is written last and moved last: as long as it waits, its save is complete.
+    bool saved = drawIcon(picture, iconScale, iconPosition).save(asideOf(iconFile)) &&
+                 picture->readPixels().save(asideOf(pictureFile));
+    if (saved) {
+        Settings::get().setInt(slotKeyOf(folder), slot);
+        saved = putInPlace(iconFile) && putInPlace(pictureFile);
+        if (!saved) Settings::get().setInt(slotKeyOf(folder), storedSlot);
+    }
+    if (!saved) {
+        for (const std::string& file : {pictureFile, iconFile}) std::remove(asideOf(file).c_str());
+        return false;
+    }
 
     if (!freeSlot) ring = slot;
-    earring ? setEarDiyInex(slot) : setInex(slot);
-    TextureCache::get().drop(picturePath(dir, slot));
-    TextureCache::get().drop(iconPath(dir, slot));
+    TextureCache::get().drop(pictureFile);
+    TextureCache::get().drop(iconFile);
     return true;
 }
 
 void FileManager::loadFile(std::vector<std::string>& pictures, std::vector<std::string>& icons,
                            const std::string& folder) const {
     const std::string dir = directoryOf(folder);
-    finishInterruptedSave(dir);
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (!FileUtility::isFile(picturePath(dir, slot)) || !FileUtility::isFile(iconPath(dir, slot))) continue;
         pictures.push_back(picturePath(dir, slot));

@@ -18,11 +18,12 @@ public:
     /// The picture scaled, and moved within its new size.
     static Image drawIcon(RenderTexture* picture, float scale, Vec2 position = {});
 
-    /// Takes up the rings where the last run left them.
+    /// Takes up the rings where the last run left them, once it has finished any save that a kill cut short.
     FileManager();
 
     /// Saves into the lowest free slot or, in a full folder, the next of a ring, and stores which. The icon is the
-    /// picture scaled and moved. A failure is logged and leaves the files and the stored slot as they were.
+    /// picture scaled and moved. A failure is logged and leaves the files and the stored slot as they were; a kill
+    /// at any moment leaves either, and never lets the next save replace this creation before the older ones.
     bool saveFile(RenderTexture* picture, const std::string& folder, float iconScale, Vec2 iconPosition = {});
     /// Appends the paths by slot, picture and icon side by side, leaving out a slot that lacks either.
     void loadFile(std::vector<std::string>& pictures, std::vector<std::string>& icons, const std::string& folder) const;

@@ -87,17 +87,19 @@ TEST_F(CreationsTest, AFailedSaveLeavesTheEarlierPictureTheStoredSlotAndTheRing)
     EXPECT_EQ(Image::load(path("crown/1.png"))->at(0, 0), kRed);
 }
 
-TEST_F(CreationsTest, ASaveThatStoppedBetweenIconAndPictureIsFinished) {
+TEST_F(CreationsTest, ASaveThatStoppedBetweenIconAndPictureIsFinishedAndTheRingGoesOnFromIt) {
     fill("crown");
     Image(10, 10, kRed).save(path("crown/icon/1.png"));
     Image(20, 20, kRed).save(path("crown/1.png.new"));
     // This one had not got as far as its picture.
     Image(10, 10, kRed).save(path("crown/icon/2.png.new"));
 
+    store_ = FileManager();
     std::vector<std::string> pictures, icons;
     store_.loadFile(pictures, icons, "crown");
     EXPECT_EQ(Image::load(pictures.at(0))->at(0, 0), kRed);
     EXPECT_EQ(Image::load(icons.at(1))->at(0, 0), kWhite);
+    EXPECT_EQ(save("crown"), 2);
 }
 
 }  // namespace
