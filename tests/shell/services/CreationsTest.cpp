@@ -47,6 +47,14 @@ TEST_F(CreationsTest, FullFoldersShareOneRingButEarringsHaveTheirOwn) {
     EXPECT_EQ(save("earingDIY"), 2);
 }
 
+TEST_F(CreationsTest, ASaveIntoAFolderWithRoomLeavesTheSharedRingWhereItWas) {
+    fill("crown");
+    EXPECT_EQ(save("crown"), 1);
+    EXPECT_EQ(save("necklace"), 1);
+    EXPECT_EQ(save("necklace"), 2);
+    EXPECT_EQ(save("crown"), 2);
+}
+
 TEST_F(CreationsTest, ListsWholePairsBySlotAndFillsTheLowestGap) {
     fill("crown");
     for (const char* file : {"crown/2.png", "crown/4.png", "crown/icon/3.png"}) fs::remove(path(file));
