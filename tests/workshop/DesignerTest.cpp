@@ -5,6 +5,8 @@
 #include "Classes/scene/designer/DIYLayer.h"
 #include "engine/input/Events.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/skeleton/Armature.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
@@ -223,6 +225,35 @@ TEST_F(Designer, DesignsComeFirstInTheirStripsAndAreWorn) {
     nextStep(*this);
     designAndWear("earring-designer");
     EXPECT_EQ(countWorn("earingDIY"), 2);
+}
+
+TEST_F(Designer, TheNewDesignShowsAndSparklesInTheSlotThatTheRingGaveIt) {
+    launchInto(SceneId::Necklace);
+    RenderTexture* earlier = RenderTexture::create({100, 100});
+    for (int save = 0; save < FileManager::kSlots + 2; ++save) {
+        ASSERT_TRUE(FileManager::getInstance()->saveFile(earlier, "necklaceDIY", 1));
+    }
+    nextStep(*this);
+    tapWidget("diy_bg");
+    waitFor<DesignerLayer>();
+    runFor(1.2f);
+    finishDesign(*this);
+
+    std::vector<const Texture*> sparkling;
+    const auto look = [&sparkling](const auto& self, const Node* node) -> void {
+        const auto* icon = dynamic_cast<const Sprite*>(node);
+        if (icon && node->getName() == "DIYItem" && std::ranges::any_of(node->getChildren(), [](const Node* child) {
+                return dynamic_cast<const ParticleSystem*>(child);
+            })) {
+            sparkling.push_back(icon->getTexture());
+        }
+        for (const Node* child : node->getChildren()) self(self, child);
+    };
+    look(look, Director::get().getRunningScene());
+    const std::string icon = Files::get().getWritablePath() + "necklaceDIY/icon/3.png";
+    ASSERT_THAT(sparkling, testing::ElementsAre(TextureCache::get().load(icon)));
+    // The earlier design's icon in that slot was of another size.
+    EXPECT_EQ(sparkling[0]->getSize(), Image::load(icon)->getSize());
 }
 
 class DamagedDesigner : public Designer, public testing::WithParamInterface<const char*> {};
