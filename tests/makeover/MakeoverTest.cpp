@@ -179,6 +179,20 @@ TEST_F(MakeoverTest, APencilGoesHomeUprightWhenAnotherFingerHasJustPickedItsColo
     EXPECT_TRUE(isNear(pencil->getUseSprite()->getPosition(), pencil->getOriginUse()));
 }
 
+TEST_F(MakeoverTest, AToolThatASwipeBeganOnAnswersTheFirstTapAfterIt) {
+    open(kTallPhone);
+    player->turnTo(2);
+    const Vec2 pencil = player->getTool("eyebrow_pencil")->getWorldBounds().center();
+    drag(pencil, pencil + Vec2{-40, 0}, 0.2f);
+    runFor(0.3f);
+    ASSERT_EQ(scene->getShelf()->getCurPageIndex(), 2);
+    tap(pencil);
+    runFor(1.2f);
+    snapshot("makeover-tapped-after-a-swipe");
+    EXPECT_TRUE(scene->isGridOpen());
+    EXPECT_EQ(scene->getAdapter()->getCategory(), "brow");
+}
+
 TEST_F(MakeoverTest, WhatIsPaintedCanBeTakenAsPictures) {
     open();
     player->turnTo(9);

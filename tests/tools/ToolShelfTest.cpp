@@ -111,6 +111,32 @@ TEST_F(ToolShelfTest, TheFirstTenPointsTellASwipeFromADrag) {
     EXPECT_EQ(heard(), "a.cancelled a.after b.before b.logicClick b.onClick b.click");
 }
 
+TEST_F(ToolShelfTest, AToolThatASwipeBeganOnIsTakenByTheVeryNextTouch) {
+    fill("ab");
+    // It stays locked while it glides home.
+    shelf_->getTool("a")->setAfterState(manager()->addAfterEffect("After_2_2"));
+    const auto swipe = [this](float dx) {
+        press(kOnTool);
+        slide({dx / 3, 0}, 3);
+        release();
+        runFor(0.25f);
+    };
+    const std::tuple<const char*, std::function<void()>, const char*> cases[] = {
+        {"a swipe too short to turn the page", [&] { swipe(-30); }, "a.cancelled"},
+        {"a swipe past the first page", [&] { swipe(150); }, "a.cancelled"},
+        {"a turn to the next page and back, from its tool", [&] { swipe(-150), swipe(150); }, "b.cancelled b.after"},
+    };
+    for (const auto& [name, swipes, cancelled] : cases) {
+        SCOPED_TRACE(name);
+        swipes();
+        ASSERT_EQ(shelf_->getCurPageIndex(), 1);
+        heard();
+        tap(kOnTool);
+        EXPECT_EQ(heard(), std::string(cancelled) + " a.before a.logicClick a.onClick a.click");
+        runFor(1);
+    }
+}
+
 TEST_F(ToolShelfTest, PullingUpAfterASwipeTakesTheToolOutAndThePagesSlideBack) {
     fill("ab");
     press(kOnTool);

@@ -147,9 +147,15 @@ bool ToolManager::toolTouchBegin(Touch* touch) {
 }
 
 void ToolManager::cancelLeftOverTool() {
-    if (!current_) return;
-    Events::get().post(kCancelCurrentToolEvent, current_.get());
+    const Ref tool = current_;
+    if (!tool) return;
+    Events::get().post(kCancelCurrentToolEvent, tool.get());
+    // A tool let go before its touch ended was freed for the next touch: its after effect, played once more, must
+    // not lock it against this one, or the finger that comes back for it would miss it.
+    const bool letGo = !inUse_;
+    const bool locked = tool->isActionLock();
     toolExit(true);
+    if (letGo) tool->setActionLock(locked);
 }
 
 void ToolManager::pickTool(Touch* touch) {
