@@ -193,6 +193,33 @@ TEST_F(MakeoverTest, AToolThatASwipeBeganOnAnswersTheFirstTapAfterIt) {
     EXPECT_EQ(scene->getAdapter()->getCategory(), "brow");
 }
 
+TEST_F(MakeoverTest, AMascaraOrAGlossTappedAsItComesBackIsNotLeftPale) {
+    open(kTablet);
+    for (const auto& [page, tag] : {std::pair{5, "mascara_2"}, {10, "lip_gross_2"}}) {
+        player->turnTo(page);
+        const Tool* tool = player->getTool(tag);
+        const Rect bounds = tool->getWorldBounds();
+        const Image atRest = look();
+        // Locked for 0.3 s after its use, and then fading back in for as long.
+        for (const float wait : {0.1f, 0.35f, 0.45f, 0.55f}) {
+            SCOPED_TRACE(testing::Message() << tag << " tapped " << wait << " s after use");
+            drag(bounds.center(), bounds.center() + Vec2{0, 250});
+            runFor(wait);
+            tap(bounds.center());
+            runFor(1.2f);
+            snapshot(formatted("makeover-%s-tapped-after-%.2f", tag, wait));
+            EXPECT_EQ(tool->getSelectSprite()->getOpacity(), kOpaque);
+            const Image now = look();
+            int changes = 0;
+            for (float y = bounds.y; y < bounds.top(); ++y) {
+                for (float x = bounds.x; x < bounds.right(); ++x)
+                    changes += !isNear(pixelAt(atRest, {x, y}), pixelAt(now, {x, y}), 8);
+            }
+            EXPECT_EQ(changes, 0);
+        }
+    }
+}
+
 TEST_F(MakeoverTest, WhatIsPaintedCanBeTakenAsPictures) {
     open();
     player->turnTo(9);

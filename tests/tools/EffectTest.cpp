@@ -100,7 +100,7 @@ constexpr Case kCases[] = {
     {"AfterBottleLogic_1",   0.5f, "shown", "home upright", "hidden home upright"},
 
     {"Click_1",              0.5f, "opaque", "", "home"},
-    {"Click_1_1",            0.5f, "opaque", "home", ""},
+    {"Click_1_1",            0.5f, "opaque", "opaque home", ""},
     {"Click_2",              0.5f, "shown opaque", "hidden at 80,20", ""},
     {"Click_3",              0,    "opaque", "", ""},
     {"Click_4",              0.5f, "opaque", "", "home"},

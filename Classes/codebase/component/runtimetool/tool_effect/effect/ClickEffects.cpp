@@ -51,9 +51,11 @@ PEARL_EFFECT(Click_4) {
     hopUse(tool);
 }
 
-/// The select picture, which must be showing.
+/// The select picture, which must be showing. It may still be fading back in after a use, and the hop stops that
+/// fade, so it hops whole.
 PEARL_EFFECT(Click_1_1) {
     beginHop(tool, normal);
+    select->setOpacity(kOpaque);
     hopIfShowing(tool, select, tool->getOriginSelect(), 30);
 }
 
