@@ -42,6 +42,16 @@ protected:
         return changes;
     }
 
+    /// How many pixels differ within that rectangle of the screen.
+    static int countChanges(const Image& before, const Image& after, Rect area) {
+        int changes = 0;
+        for (float y = area.y; y < area.top(); ++y) {
+            for (float x = area.x; x < area.right(); ++x)
+                changes += !isNear(pixelAt(before, {x, y}), pixelAt(after, {x, y}), 8);
+        }
+        return changes;
+    }
+
     static void saveOwn(const char* folder, Size size, Color color) {
         RenderTexture* picture = RenderTexture::create(size);
         picture->clear(color);
@@ -209,15 +219,25 @@ TEST_F(MakeoverTest, AMascaraOrAGlossTappedAsItComesBackIsNotLeftPale) {
             runFor(1.2f);
             snapshot(formatted("makeover-%s-tapped-after-%.2f", tag, wait));
             EXPECT_EQ(tool->getSelectSprite()->getOpacity(), kOpaque);
-            const Image now = look();
-            int changes = 0;
-            for (float y = bounds.y; y < bounds.top(); ++y) {
-                for (float x = bounds.x; x < bounds.right(); ++x)
-                    changes += !isNear(pixelAt(atRest, {x, y}), pixelAt(now, {x, y}), 8);
-            }
-            EXPECT_EQ(changes, 0);
+            EXPECT_EQ(countChanges(atRest, look(), bounds), 0);
         }
     }
+}
+
+TEST_F(MakeoverTest, AColourPickedWhileAPencilGoesBackDoesNotStopItHalfway) {
+    open();
+    player->turnTo(2);
+    player->tapTool("eyebrow_pencil");
+    const Tool* pencil = player->getTool("eyebrow_pencil");
+    const Image atRest = look();
+    drag(pencil->getWorldBounds().center(), player->onFace(MakeoverPlayer::kBrow));
+    runFor(0.1f);
+    tap(scene->getGrid()->getItemNode(2));
+    runFor(1.2f);
+    snapshot("makeover-colour-picked-as-the-pencil-goes-back");
+    EXPECT_NEAR(pencil->getUseSprite()->getRotation(), 0, 0.01f);
+    EXPECT_TRUE(isNear(pencil->getUseSprite()->getPosition(), pencil->getOriginUse()));
+    EXPECT_EQ(countChanges(atRest, look(), pencil->getUseSprite()->getWorldBounds()), 0);
 }
 
 TEST_F(MakeoverTest, WhatIsPaintedCanBeTakenAsPictures) {
