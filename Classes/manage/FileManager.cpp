@@ -139,12 +139,13 @@ bool FileManager::saveFile(RenderTexture* picture, const std::string& folder, fl
 }
 
 void FileManager::loadFile(std::vector<std::string>& pictures, std::vector<std::string>& icons,
-                           const std::string& folder) const {
+                           const std::string& folder, std::vector<int>* slots) const {
     const std::string dir = directoryOf(folder);
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (!FileUtility::isFile(picturePath(dir, slot)) || !FileUtility::isFile(iconPath(dir, slot))) continue;
         pictures.push_back(picturePath(dir, slot));
         icons.push_back(iconPath(dir, slot));
+        if (slots) slots->push_back(slot);
     }
 }
 

@@ -25,8 +25,10 @@ public:
     /// picture scaled and moved. A failure is logged and leaves the files and the stored slot as they were; a kill
     /// at any moment leaves either, and never lets the next save replace this creation before the older ones.
     bool saveFile(RenderTexture* picture, const std::string& folder, float iconScale, Vec2 iconPosition = {});
-    /// Appends the paths by slot, picture and icon side by side, leaving out a slot that lacks either.
-    void loadFile(std::vector<std::string>& pictures, std::vector<std::string>& icons, const std::string& folder) const;
+    /// Appends the paths by slot, picture and icon side by side, leaving out a slot that lacks either; and to `slots`,
+    /// when given, the slot of each.
+    void loadFile(std::vector<std::string>& pictures, std::vector<std::string>& icons, const std::string& folder,
+                  std::vector<int>* slots = nullptr) const;
     /// Only logs the picture's path: creations are replaced, never removed.
     void deleteFile(const std::string& folder, int slot) const;
     /// How many slots of `dir`, which ends with "/", hold a picture.

@@ -4,8 +4,11 @@
 #include "Classes/scene/workshop/EaringScene.h"
 #include "Classes/scene/workshop/NecklaceScene.h"
 #include "Classes/shell/GameData.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
+#include "tests/support/play/Designer.h"
 #include "tests/support/play/Makeover.h"
 
 namespace pearl {
@@ -40,6 +43,24 @@ protected:
     }
 
     static std::string saved(const std::string& file) { return Files::get().getWritablePath() + file; }
+
+    /// The slots of the designs that sparkle in the strip as new; 0 for an item that is no design.
+    static std::vector<int> sparklingDesigns(const WorkshopScene* scene) {
+        const auto slotOf = [](const Node* item) {
+            const Texture* shown = static_cast<const Sprite*>(item)->getTexture();
+            for (int slot = 1; slot <= FileManager::kSlots; ++slot) {
+                const std::string icon = saved(formatted("necklaceDIY/icon/%d.png", slot));
+                if (TextureCache::get().isLoaded(icon) && TextureCache::get().load(icon) == shown) return slot;
+            }
+            return 0;
+        };
+        const auto isBurst = [](const Node* child) { return dynamic_cast<const ParticleSystem*>(child) != nullptr; };
+        std::vector<int> slots;
+        for (long index = 1; const Node* item = scene->getStrip()->getItemNode(index); ++index) {
+            if (std::ranges::any_of(item->getChildren(), isBurst)) slots.push_back(slotOf(item));
+        }
+        return slots;
+    }
 
     /// Where the saved picture is not transparent, in shares of its size from the top left.
     static Rect extentOf(const std::string& file) {
@@ -134,6 +155,30 @@ TEST_P(WorkshopTest, ADesignThatCannotBeLoadedShiftsNoOther) {
     EXPECT_TRUE(wears(scene, "pendant", saved("necklaceDIY/3.png")));
     tapItem(*this, 3);
     EXPECT_TRUE(wears(scene, "pendant", "content/necklace/pendant/1.png"));
+}
+
+TEST_P(WorkshopTest, TheNewestDesignSparklesWhateverDesignsBeforeItAreLeftOut) {
+    const auto* scene = launchInto<NecklaceScene>(SceneId::Necklace, GetParam());
+    for (const Color color : {Color{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}}) {
+        RenderTexture* design = RenderTexture::create({100, 100});
+        design->clear(color);
+        FileManager::getInstance()->saveFile(design, "necklaceDIY", 1);
+    }
+    Files::write(saved("necklaceDIY/icon/1.png"), "damaged");
+    // As if slot 3 had been saved over last.
+    FileManager::getInstance()->setInex(3);
+    nextStep(*this);
+    expectError("icon/1.png");
+    snapshot("strip-stored");
+    EXPECT_THAT(sparklingDesigns(scene), ElementsAre(3));
+
+    tapWidget("diy_bg");
+    playDesigner(*this);
+    runFor(0.3f);
+    snapshot("strip-designed");
+    EXPECT_THAT(sparklingDesigns(scene), ElementsAre(5));
+    const Node* newest = scene->getStrip()->getItemNode(4);
+    EXPECT_TRUE(scene->getStrip()->getViewRect().contains(newest->getWorldPosition()));
 }
 
 TEST_P(WorkshopTest, BothPiecesAreSavedWholeAndWornInTheMakeover) {

@@ -15,7 +15,8 @@ bool saveCreation(Node* layer, const CreationFormat& format) {
 Creations loadCreations(const std::string& folder) {
     std::vector<std::string> pictures;
     std::vector<std::string> icons;
-    FileManager::getInstance()->loadFile(pictures, icons, folder);
+    std::vector<int> slots;
+    FileManager::getInstance()->loadFile(pictures, icons, folder, &slots);
 
     Creations creations;
     for (std::size_t i = 0; i < pictures.size(); ++i) {
@@ -26,6 +27,7 @@ Creations loadCreations(const std::string& folder) {
         icon->setName("DIYItem");
         creations.icons.push_back(icon);
         creations.pictures.push_back(pictures[i]);
+        creations.slots.push_back(slots[i]);
     }
     return creations;
 }

@@ -26,6 +26,8 @@ struct Creations {
     std::vector<Ref<Node>> icons;
     /// The full-size files.
     std::vector<std::string> pictures;
+    /// Where each is stored. Creations that are left out make these differ from the places in the lists.
+    std::vector<int> slots;
 };
 
 /// Reads the folder afresh, so a slot that was saved over shows its new picture. A creation whose picture is gone or

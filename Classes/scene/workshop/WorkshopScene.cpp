@@ -1,5 +1,7 @@
 #include "Classes/scene/workshop/WorkshopScene.h"
 
+#include <algorithm>
+
 #include "Classes/hostbridge/analytics/Analytics.h"
 #include "Classes/scene/common/Burst.h"
 #include "Classes/scene/common/Creations.h"
@@ -134,25 +136,22 @@ void WorkshopScene::diyCallback() {
 }
 
 void WorkshopScene::addDIYItems() {
-    const NodeList designs = loadDIYItemData();
-    showItems(adapter_, category_, designs);
+    Creations designs = loadCreations(description_.designFolder);
+    designPictures_ = std::move(designs.pictures);
+    showItems(adapter_, category_, designs.icons);
     adapter_->addDatas(loadItemData(category_));
 
-    const int newest = getNewestDesign();
-    if (newest < 1 || newest > std::ssize(designs)) return;
-    Node* design = designs[newest - 1];
+    // Found by its slot, since a design that cannot be shown leaves a gap that the strip closes up.
+    const auto newest = std::ranges::find(designs.slots, getNewestDesign());
+    if (newest == designs.slots.end()) return;
+    const auto place = newest - designs.slots.begin();
+    Node* design = designs.icons[place];
     addBurst(design, "particle/diy_pendant_appear_in_ui.plist", design->getContentSize().center());
-    strip_->scrollToItem(newest, 0.1f);
+    strip_->scrollToItem(place + 1, 0.1f);
 }
 
 NodeList WorkshopScene::loadItemData(const std::string& type) const {
     return loadItemIcons(getRootPath(), type);
-}
-
-NodeList WorkshopScene::loadDIYItemData() {
-    Creations designs = loadCreations(description_.designFolder);
-    designPictures_ = std::move(designs.pictures);
-    return designs.icons;
 }
 
 }  // namespace pearl

@@ -75,7 +75,6 @@ private:
     void diyCallback();
     void addDIYItems();
     NodeList loadItemData(const std::string& type) const;
-    NodeList loadDIYItemData();
 
     const Description description_;
     int step_ = 1;
