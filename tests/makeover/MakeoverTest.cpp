@@ -10,6 +10,8 @@
 namespace pearl {
 namespace {
 
+using testing::ElementsAre;
+
 constexpr Color kRed{255, 0, 0};
 constexpr Color kGreen{0, 255, 0};
 constexpr Color kBlue{0, 0, 255};
@@ -144,6 +146,41 @@ TEST_F(MakeoverTest, OwnPiecesComeFirstAndTakeThePlaceOfReadyMadeOnes) {
     player->choose(10);
     EXPECT_TRUE(shows("headwear_1") && !shows("crown_1"));
 }
+
+class MakeoverOnEachScreen : public MakeoverTest, public testing::WithParamInterface<Size> {
+protected:
+    /// The places in the grid whose items are marked as chosen.
+    std::vector<long> marked() const {
+        std::vector<long> places;
+        for (long place = 1; const Node* item = scene->getGrid()->getItemNode(place); ++place) {
+            const Node* mark = item->getChildByTag(ChoiceAdapter::kMarkTag);
+            if (mark && mark->isVisible()) places.push_back(place);
+        }
+        return places;
+    }
+};
+
+TEST_P(MakeoverOnEachScreen, TheWornPieceIsMarkedWhenItsGridOpensAgain) {
+    open(GetParam());
+    saveOwn("necklace", {147, 108}, kRed);
+    saveOwn("necklace", {147, 108}, kBlue);
+    player->turnTo(11);
+    // Her own pieces, then ready-made ones.
+    for (const long worn : {2, 3, 1}) {
+        SCOPED_TRACE(worn);
+        player->tapTool("necklace");
+        player->choose(worn);
+        EXPECT_THAT(marked(), ElementsAre(worn));
+        player->tapTool("necklace");
+        player->tapTool("necklace");
+        EXPECT_THAT(marked(), ElementsAre(worn));
+        snapshot(formatted("reopened-%ld", worn));
+        player->turnTo(12);
+        player->turnTo(11);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MakeoverOnEachScreen, testing::ValuesIn(kScreens), screenName);
 
 TEST_F(MakeoverTest, TheGridEndsOnTheToolTakenLastWhenThatComesDuringASwap) {
     open();

@@ -116,7 +116,6 @@ void MakeUpScene::swapGrid() {
     PZAudioUtil::getInstance()->playEffect(kSlideSound);
     const auto refill = [this] {
         fillGrid();
-        adapter_->defaultChoose();
         grid_->setContentOffset(0);
     };
     const auto finish = [this] {
@@ -134,6 +133,8 @@ void MakeUpScene::fillGrid() {
     if (!kind) return MakeUpLayer::changeGridData(gridCategory_);
     adapter_->setData(loadDIYItemData(kind->folder), gridCategory_);
     adapter_->addDatas(getIconData(gridCategory_));
+    // Her own pieces are made anew at each fill, so the worn one must be marked again.
+    adapter_->defaultChoose();
 }
 
 NodeList MakeUpScene::loadDIYItemData(const std::string& folder) {
