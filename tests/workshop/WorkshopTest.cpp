@@ -44,20 +44,27 @@ protected:
 
     static std::string saved(const std::string& file) { return Files::get().getWritablePath() + file; }
 
-    /// The slots of the designs that sparkle in the strip as new; 0 for an item that is no design.
-    static std::vector<int> sparklingDesigns(const WorkshopScene* scene) {
-        const auto slotOf = [](const Node* item) {
-            const Texture* shown = static_cast<const Sprite*>(item)->getTexture();
-            for (int slot = 1; slot <= FileManager::kSlots; ++slot) {
-                const std::string icon = saved(formatted("necklaceDIY/icon/%d.png", slot));
-                if (TextureCache::get().isLoaded(icon) && TextureCache::get().load(icon) == shown) return slot;
-            }
-            return 0;
-        };
+    /// The items of the strip that sparkle as new.
+    static std::vector<const Node*> sparkling(const WorkshopScene* scene) {
         const auto isBurst = [](const Node* child) { return dynamic_cast<const ParticleSystem*>(child) != nullptr; };
-        std::vector<int> slots;
+        std::vector<const Node*> items;
         for (long index = 1; const Node* item = scene->getStrip()->getItemNode(index); ++index) {
-            if (std::ranges::any_of(item->getChildren(), isBurst)) slots.push_back(slotOf(item));
+            if (std::ranges::any_of(item->getChildren(), isBurst)) items.push_back(item);
+        }
+        return items;
+    }
+
+    /// The slot of each item's design; 0 for an item that is no design.
+    static std::vector<int> slotsOf(const std::vector<const Node*>& items) {
+        std::vector<int> slots;
+        for (const Node* item : items) {
+            const Texture* shown = static_cast<const Sprite*>(item)->getTexture();
+            int slot = FileManager::kSlots;
+            for (; slot > 0; --slot) {
+                const std::string icon = saved(formatted("necklaceDIY/icon/%d.png", slot));
+                if (TextureCache::get().isLoaded(icon) && TextureCache::get().load(icon) == shown) break;
+            }
+            slots.push_back(slot);
         }
         return slots;
     }
@@ -170,15 +177,26 @@ TEST_P(WorkshopTest, TheNewestDesignSparklesWhateverDesignsBeforeItAreLeftOut) {
     nextStep(*this);
     expectError("icon/1.png");
     snapshot("strip-stored");
-    EXPECT_THAT(sparklingDesigns(scene), ElementsAre(3));
+    EXPECT_THAT(slotsOf(sparkling(scene)), ElementsAre(3));
 
     tapWidget("diy_bg");
     playDesigner(*this);
     runFor(0.3f);
     snapshot("strip-designed");
-    EXPECT_THAT(sparklingDesigns(scene), ElementsAre(5));
-    const Node* newest = scene->getStrip()->getItemNode(4);
-    EXPECT_TRUE(scene->getStrip()->getViewRect().contains(newest->getWorldPosition()));
+    const std::vector<const Node*> newest = sparkling(scene);
+    EXPECT_THAT(slotsOf(newest), ElementsAre(5));
+    for (const Node* item : newest) EXPECT_TRUE(scene->getStrip()->getViewRect().contains(item->getWorldPosition()));
+}
+
+TEST_P(WorkshopTest, TheStepAfterTheDesignsDressesWithItsOwnItems) {
+    const auto* scene = launchInto<EaringScene>(SceneId::Earing, GetParam());
+    RenderTexture* design = RenderTexture::create({100, 100});
+    design->clear({0, 0, 255});
+    FileManager::getInstance()->saveFile(design, "earingDIY", 1);
+    for (int step = 1; step < 4; ++step) nextStep(*this);
+    tapItem(*this, 1);
+    for (const char* bone : {"pendant_left", "pendant_right"})
+        EXPECT_TRUE(wears(scene, bone, "content/earing/pendant/1.png")) << bone;
 }
 
 TEST_P(WorkshopTest, BothPiecesAreSavedWholeAndWornInTheMakeover) {
