@@ -122,6 +122,7 @@ void WorkshopScene::nextStep() {
     const bool hasDesigns = category_ == description_.designCategory;
     if (designerButton_) designerButton_->setVisible(hasDesigns);
     designPictures_.clear();
+    designSlots_.clear();
     if (hasDesigns) {
         addDIYItems();
     } else {
@@ -136,22 +137,28 @@ void WorkshopScene::diyCallback() {
 }
 
 void WorkshopScene::addDIYItems() {
-    Creations designs = loadCreations(description_.designFolder);
-    designPictures_ = std::move(designs.pictures);
-    showItems(adapter_, category_, designs.icons);
+    const NodeList designs = loadDIYItemData();
+    showItems(adapter_, category_, designs);
     adapter_->addDatas(loadItemData(category_));
 
     // Found by its slot, since a design that cannot be shown leaves a gap that the strip closes up.
-    const auto newest = std::ranges::find(designs.slots, getNewestDesign());
-    if (newest == designs.slots.end()) return;
-    const auto place = newest - designs.slots.begin();
-    Node* design = designs.icons[place];
+    const auto newest = std::ranges::find(designSlots_, getNewestDesign());
+    if (newest == designSlots_.end()) return;
+    const auto place = newest - designSlots_.begin();
+    Node* design = designs[place];
     addBurst(design, "particle/diy_pendant_appear_in_ui.plist", design->getContentSize().center());
-    strip_->scrollToItem(place + 1, 0.1f);
+    strip_->scrollToItem(static_cast<int>(place) + 1, 0.1f);
 }
 
 NodeList WorkshopScene::loadItemData(const std::string& type) const {
     return loadItemIcons(getRootPath(), type);
+}
+
+NodeList WorkshopScene::loadDIYItemData() {
+    Creations designs = loadCreations(description_.designFolder);
+    designPictures_ = std::move(designs.pictures);
+    designSlots_ = std::move(designs.slots);
+    return designs.icons;
 }
 
 }  // namespace pearl

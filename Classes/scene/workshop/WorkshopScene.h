@@ -75,6 +75,7 @@ private:
     void diyCallback();
     void addDIYItems();
     NodeList loadItemData(const std::string& type) const;
+    NodeList loadDIYItemData();
 
     const Description description_;
     int step_ = 1;
@@ -85,6 +86,8 @@ private:
     Ref<CircularAdapter> adapter_;
     /// The files of the designs at the head of the strip.
     std::vector<std::string> designPictures_;
+    /// Where each of them is stored; a design that cannot be shown leaves no place in the strip.
+    std::vector<int> designSlots_;
 };
 
 }  // namespace pearl
