@@ -10,7 +10,9 @@ using BarTest = ShellTest;
 TEST_F(BarTest, UnfoldsToTheCommonButtonsAndFoldsThemAway) {
     const BareScene* scene = openBareScene();
     EXPECT_FALSE(findShown("btn_map"));
+    forgetSounds();
     tapWidget("btn_Unfold");
+    EXPECT_EQ(countSounds("button.mp3"), 2) << "the bar's own, and every check box's after its handler";
     tap(findShown("btn_next"));
     EXPECT_EQ(scene->nextTaps, 0) << "nothing takes a tap while the list moves";
     runFor(0.5f);
@@ -93,6 +95,22 @@ TEST_F(BarTest, ADialogLeadsWhereItSaysAndGoesWithItsScene) {
     waitFor<HomeScene>();
 }
 
+TEST_F(BarTest, EachDialogAsksWhatItsYesWillDo) {
+    BareScene* scene = openBareScene();
+    const std::pair<DialogFuncType, const char*> questions[] = {
+        {DialogFuncType::Back, "Are you sure you want to go back? Your current progress will be lost."},
+        {DialogFuncType::MainMenu,
+         "Are you sure you want to return to the main menu? Your current progress will be lost."},
+        {DialogFuncType::Map, "Are you sure you want to return to the map? Your current progress will be lost."},
+        {DialogFuncType::ExitGame, "Are you sure you want to exit this game?"}};
+    for (const auto& [type, text] : questions) {
+        Dialog::showDialog(scene, scene, type);
+        EXPECT_EQ(Dialog::getCurrent()->find<Text>("text")->getText(), text);
+        answerDialog(false);
+    }
+    EXPECT_EQ(scene->answers, "nnnn");
+}
+
 TEST_F(BarTest, TheBackKeyGoesToTheNewestLayerFirstUntilOneUsesIt) {
     BareScene* scene = openBareScene();
     std::string asked;
@@ -111,16 +129,21 @@ TEST_F(BarTest, TheBackKeyGoesToTheNewestLayerFirstUntilOneUsesIt) {
     EXPECT_EQ(asked, "babs");
 }
 
-TEST_F(BarTest, ALayoutsButtonSoundsOnReleaseAndItsAnimationsGoOnWithoutIt) {
+TEST_F(BarTest, ALayoutsButtonSoundsOnReleaseItsCheckBoxBothWaysAndItsAnimationsGoOn) {
     BareScene* scene = openBareScene();
     putAsset("test.csb", R"({"nodes": [{"type": "button", "name": "bell", "picture": "ui/btn_heart.png",
-                                       "at": [300, 300], "sound": "sound/tools/ding.mp3"}]})");
+                                       "at": [300, 300], "sound": "sound/tools/ding.mp3"},
+                                      {"type": "checkbox", "name": "flag", "picture": "ui/btn_heart.png",
+                                       "at": [300, 500], "sound": "sound/tools/slide_in.mp3"}]})");
     scene->initWithCSBFile("test.csb");
     drag({300, 300}, {500, 500});
     EXPECT_EQ(countSounds("ding"), 0);
     tapWidget("bell");
     EXPECT_EQ(countSounds("ding"), 1);
     EXPECT_EQ(scene->nextTaps, 1);
+    tapWidget("flag");
+    tapWidget("flag");
+    EXPECT_EQ(countSounds("slide_in"), 2) << "a check box sounds both ways";
 
     int ends = 0;
     scene->playAnimation("in", [&ends] { ++ends; });

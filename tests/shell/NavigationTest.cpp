@@ -32,6 +32,19 @@ TEST_F(NavigationTest, EachWorkshopIsVisitedOnceAndTheTitleStartsTheRoundAgain) 
     EXPECT_EQ(GameData::getInstance()->getJewelrySceneFlag(), GameData::JewelryFlags{});
 }
 
+TEST_F(NavigationTest, TheShopFloorHasItsOwnMusic) {
+    launchShell();
+    for (const auto& [id, music] : {std::pair{SceneId::Reception, "reception.mp3"},
+                                    {SceneId::Map, "home.mp3"},
+                                    {SceneId::Cashier, "reception.mp3"},
+                                    {SceneId::Necklace, "necklace.mp3"},
+                                    {SceneId::Wrapping, "reception.mp3"}}) {
+        controller->enter(id);
+        EXPECT_EQ(arrival()->id, id);
+        EXPECT_TRUE(contains(AudioPlayer::get().getPlayingMusic(), music)) << static_cast<int>(id);
+    }
+}
+
 TEST_F(NavigationTest, TheLoadingScreenCountsWholeSeconds) {
     launchShell();
     int frames = 1;

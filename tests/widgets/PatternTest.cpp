@@ -107,8 +107,14 @@ TEST_F(PatternTest, WhatIsMissingPaintsNothingAndLosesNothing) {
     scrawl();
     EXPECT_EQ(std::ranges::count(pixelsOf(canvas).getPixels(), kGreen), 100 * 60);
 
-    stage->addChild(ScribblePatternItem::create(999));
+    ScribblePatternItem* missing = ScribblePatternItem::create(999);
+    ASSERT_NE(missing, nullptr);
+    stage->addChild(missing);
+    missing->getScribblePatternNode()->useTarget(kGreen);
+    item->changeDisplayAndPattern(1);
     scrawl();
+    EXPECT_EQ(std::ranges::count(pixelsOf(canvas).getPixels(), kGreen), 100 * 60)
+        << "the piece without pictures takes the touch, and paints nothing";
 }
 
 TEST_F(PatternTest, PowderFallsAtEachMoveAndTwiceASecondUnderARestingFinger) {

@@ -122,21 +122,29 @@ TEST_F(StripTest, ScrollsToAnItemThatIsNewThisFrame) {
 }
 
 TEST_F(StripTest, EveryRequestedScrollEnds) {
+    // Where the first item comes to rest; none for a scroll that must move nothing.
     const struct {
         const char* what;
         float goal;
         long index;
         float duration;
-    } cases[] = {{"already there", 165, 2, 0.1f},
-                 {"no time", 165, 1, 0},
-                 {"beyond the ring", 600, 1, 0.1f},
-                 {"below the first", 165, 0, 1},
-                 {"above the last", 165, 5, 1}};
-    for (const auto& [what, goal, index, duration] : cases) {
+        std::optional<float> firstEndsAt;
+    } cases[] = {{"already there", 165, 2, 0.1f, {}},
+                 {"no time", 165, 1, 0, 165},
+                 {"beyond the ring", 600, 1, 0.1f, 15},
+                 {"below the first", 165, 0, 1, {}},
+                 {"above the last", 165, 5, 1, {}}};
+    for (const auto& [what, goal, index, duration, firstEndsAt] : cases) {
+        const std::vector<float> before = places();
         strip->setEnableAdjust(true, goal);
         strip->scrollToItem(index, duration);
         runFrames(8);
         EXPECT_TRUE(isAtRest()) << what;
+        if (firstEndsAt) {
+            EXPECT_NEAR(xOf(1), *firstEndsAt, 0.1f) << what;
+        } else {
+            EXPECT_EQ(places(), before) << what;
+        }
     }
 
     strip->scrollToLast(5);

@@ -4,6 +4,7 @@
 #include "Classes/scene/workshop/EaringScene.h"
 #include "Classes/scene/workshop/NecklaceScene.h"
 #include "Classes/shell/GameData.h"
+#include "engine/core/Format.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/RenderTexture.h"
@@ -226,6 +227,19 @@ TEST_P(WorkshopTest, BothPiecesAreSavedWholeAndWornInTheMakeover) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WorkshopTest, testing::ValuesIn(kScreens), screenName);
+
+using WorkshopScreensTest = GameTest;
+
+TEST_F(WorkshopScreensTest, EachWorkshopIsCountedUnderItsOwnName) {
+    launch();
+    GameData::getInstance()->setupDressDataMap();
+    for (const auto& [id, screen] : {std::pair{SceneId::Necklace, "dravel2.0_noncore_necklacedesign"},
+                                     {SceneId::Earing, "dravel2.0_noncore_earringdesign"}}) {
+        GameController::getInstance()->enter(id);
+        waitForArrival();
+        EXPECT_EQ(countHostCalls(formatted("sendScreenEvent(%s)", screen)), 1) << screen;
+    }
+}
 
 }  // namespace
 }  // namespace pearl

@@ -46,8 +46,23 @@ TEST_F(SoundSwitchesTest, TheMasterSwitchSilencesAllSurvivesARestartAndBringsBac
     EXPECT_EQ(player_.getPlayingMusic(), "b.mp3");
 }
 
+TEST_F(SoundSwitchesTest, AVolumeIsKeptWithinSilenceAndFullAndSurvivesARestart) {
+    for (const auto& [asked, kept] : {std::pair{-0.5f, 0.0f}, {0.25f, 0.25f}, {1.5f, 1.0f}}) {
+        audio_.setBgMusicVolume(asked);
+        audio_.setEffectMusicVolume(1 - asked);
+        audio_.saveAudioConfig();
+        EXPECT_EQ(Settings().getFloat(KEY_BG_VOLUME, -1), kept) << asked;
+        EXPECT_EQ(Settings().getFloat(KEY_EFFECT_VOLUME, -1), 1 - kept) << asked;
+    }
+    audio_.setBgMusicVolume(0.5f);
+    Settings::get().reload();
+    audio_.loadAudioConfig();
+    EXPECT_EQ(player_.getMusicVolume(), 1) << "as stored, not as last asked";
+    EXPECT_EQ(player_.getEffectsVolume(), 0);
+}
+
 TEST_F(SoundSwitchesTest, MutingKeepsTheVolumesAndLetsEffectsStart) {
-    audio_.setEffectMusicVolume(1.5f);
+    audio_.setEffectMusicVolume(0.5f);
     audio_.setBgMusicVolume(0.25f);
     audio_.switchAllAudioByVoice();
     audio_.setBgMusicVolume(0.75f);
@@ -57,7 +72,7 @@ TEST_F(SoundSwitchesTest, MutingKeepsTheVolumesAndLetsEffectsStart) {
 
     audio_.switchAllAudioByVoice();
     EXPECT_EQ(player_.getMusicVolume(), 0.25f);
-    EXPECT_EQ(player_.getEffectsVolume(), 1);
+    EXPECT_EQ(player_.getEffectsVolume(), 0.5f);
 }
 
 TEST_F(SoundSwitchesTest, ARandomEffectComesFromItsListWhichMayBeEmpty) {

@@ -83,8 +83,15 @@ TEST_F(UtilSetTest, RandomNumbersFillTheirRangeAndNoMore) {
     std::vector<int> drawn;
     UtilSet::randomNotRepeat(3, 5, 10, &drawn);
     EXPECT_THAT(drawn, testing::UnorderedElementsAre(3, 4, 5));
-    EXPECT_GE(UtilSet::random(1, 0), 1);
-    expectError("Assert failed");
+}
+
+TEST_F(UtilSetTest, AnInvertedRangeIsComplainedOfAndGivesTheBottomPlusAnUnboundedDraw) {
+    std::set<int> drawn;
+    for (int i = 0; i < 20; ++i) drawn.insert(UtilSet::random(1, 0));
+    EXPECT_EQ(takeErrors().size(), 20u);
+    EXPECT_GE(*drawn.begin(), 1);
+    EXPECT_GT(drawn.size(), 10u);
+    EXPECT_GT(*drawn.rbegin(), 1'000'000) << "the draw is taken whole, not modulo the empty range";
 }
 
 TEST_F(UtilSetTest, ConvertsDatesAndSplitsTexts) {
