@@ -62,10 +62,13 @@ TEST_F(MapTest, FromTheTitleItZoomsIntoTheReceptionByItselfAndOnlyOnce) {
     EXPECT_TRUE(findShown("model_1"));
     EXPECT_EQ(countSounds("map_cashier") + countSounds("slide_in"), 0);
 
+    forgetSounds();
     tapInBar("btn_map");
     waitForArrival();
     runFor(6);
     EXPECT_TRUE(waitFor<MapScene>()->getBar());
+    EXPECT_EQ(countSounds("bg/map.mp3"), 1) << "the map's own hum";
+    EXPECT_EQ(countSounds("slide_in"), 1) << "the bar slides in when the map is come back to";
 }
 
 TEST_F(MapTest, OpensOnlyThePlaceOnWhichATouchBothBeginsAndEnds) {

@@ -60,6 +60,7 @@ TEST_P(WrappingOnScreenTest, AGiftIsWrappedAndCarriedBackToTheMap) {
     }
     EXPECT_EQ(countSounds("pageturn01"), 4);
     EXPECT_EQ(countSounds("slide_in"), 3);
+    EXPECT_EQ(countSounds("popping"), 3) << "a paper, a flower and a card";
 }
 
 TEST_F(WrappingTest, TheMachineAnswersOneTapOnItOnceItHasArrived) {
