@@ -98,6 +98,7 @@ TEST_P(WholeTiara, IsMadeByTouchesAndSavedWithItsPaintAndJewels) {
     for (const char* line : {"guide", "choose", "polish_done", "color", "diamond", "shinning"}) {
         EXPECT_EQ(countSounds(formatted("tiara_%s.mp3", line)), 1) << line;
     }
+    EXPECT_EQ(countSounds("slide_in"), 1) << "the tools and the bar come in once the tiara is chosen";
     EXPECT_THAT(AudioPlayer::get().getLoopingEffects(), testing::IsEmpty());
 
     ASSERT_EQ(loadCreations("crown").pictures.size(), 1u);
