@@ -228,16 +228,27 @@ TEST_P(WorkshopTest, BothPiecesAreSavedWholeAndWornInTheMakeover) {
 
 INSTANTIATE_TEST_SUITE_P(, WorkshopTest, testing::ValuesIn(kScreens), screenName);
 
-using WorkshopScreensTest = GameTest;
+using WorkshopArrivalTest = GameTest;
 
-TEST_F(WorkshopScreensTest, EachWorkshopIsCountedUnderItsOwnName) {
+TEST_F(WorkshopArrivalTest, EachWorkshopIsCountedUnderItsOwnNameGreetsAndPopsAtAChoice) {
+    const struct {
+        SceneId id;
+        const char* screen;
+        const char* guide;
+        int slides;
+    } workshops[] = {{SceneId::Necklace, "dravel2.0_noncore_necklacedesign", "necklace_guide", 1},
+                     {SceneId::Earing, "dravel2.0_noncore_earringdesign", "earrings_guide", 0}};
     launch();
     GameData::getInstance()->setupDressDataMap();
-    for (const auto& [id, screen] : {std::pair{SceneId::Necklace, "dravel2.0_noncore_necklacedesign"},
-                                     {SceneId::Earing, "dravel2.0_noncore_earringdesign"}}) {
+    for (const auto& [id, screen, guide, slides] : workshops) {
+        forgetSounds();
         GameController::getInstance()->enter(id);
         waitForArrival();
         EXPECT_EQ(countHostCalls(formatted("sendScreenEvent(%s)", screen)), 1) << screen;
+        EXPECT_EQ(countSounds(guide), 1) << guide;
+        EXPECT_EQ(countSounds("slide_in"), slides) << screen;
+        tapItem(*this, 2);
+        EXPECT_EQ(countSounds("popping"), 1) << screen;
     }
 }
 
