@@ -118,6 +118,7 @@ TEST_F(MakeoverTest, AMascaraRecoloursAllNineLashesAndIsPraisedOnce) {
     EXPECT_GT(countChanges(bare, look(), {-100, -40}, {100, 45}), 300);
     EXPECT_EQ(GameData::getInstance()->getDressDataByName("mascara"), 3);
     EXPECT_EQ(countSounds("sound/model/"), 1);
+    EXPECT_EQ(countSounds("cap.mp3"), 1) << "its cap comes off as it is taken";
     EXPECT_THAT(AudioPlayer::get().getLoopingEffects(), testing::IsEmpty());
     for (const int lash : {1, 9}) {
         EXPECT_EQ(player->getTool(formatted("eyelash_%d", lash))->getUseSprite()->getTexture(),
@@ -305,6 +306,8 @@ TEST_P(MakeoverOfEachCustomer, IsPlayedThroughAndLeftForTheCashierOnce) {
     GameData::getInstance()->setModelId(customer);
     open(kScreens[customer % std::size(kScreens)]);
     EXPECT_EQ(countHostCalls("dravel2.0_core_makeup"), 1);
+    EXPECT_EQ(countSounds("make_leadinline"), 1);
+    EXPECT_EQ(countSounds("slide_in.mp3"), 1) << "the bar";
 
     const Image bare = look();
     scene->getModel()->playIndex(0);
