@@ -264,6 +264,10 @@ TEST_F(ColoringKitTest, TwoFingersZoomWithinLimitsAndOnePans) {
     release(1);
     slideTo({9000, -9000});
     EXPECT_EQ(content->getPosition(), (Vec2{0, -1200}));
+
+    press({100, 100}, 1);
+    slideTo({8999, -8999}, kFrame, 1);
+    EXPECT_EQ(content->getScale().x, 1) << "never smaller than the drawing";
 }
 
 }  // namespace
