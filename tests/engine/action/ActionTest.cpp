@@ -90,7 +90,7 @@ TEST_F(ActionTest, ACallbackMayStopRestartOrDestroyWhatRunsIt) {
     EXPECT_EQ(calls, "aab");
 }
 
-TEST_F(ActionTest, AnEndlessActionWithoutDurationRunsOnceAFrame) {
+TEST_F(ActionTest, AnEndlessActionRunsOnlyOnceAFrameIfItTakesNoTime) {
     node->run(tagged(7, forever(note('a'))));
     pass(1);
     pass(1);
@@ -98,6 +98,31 @@ TEST_F(ActionTest, AnEndlessActionWithoutDurationRunsOnceAFrame) {
     node->stopAction(7);
     pass(1);
     EXPECT_EQ(calls, "aa");
+
+    // A group lasts as long as its longest part, so a long frame still catches up on every round.
+    node->run(forever(together(note('b'), delay(1))));
+    pass(2.5f);
+    EXPECT_EQ(calls, "aabbb");
+}
+
+TEST_F(ActionTest, AnEasedStepGathersSpeedAndStillEndsOnItsGoal) {
+    node->run(sequence(eased(Ease::In, moveTo(1, {100, 0})), note('a')));
+    pass(0.5f);
+    EXPECT_NEAR(node->getPosition().x, 25, 0.01f);
+    pass(0.5f);
+    EXPECT_EQ(node->getPosition(), (Vec2{100, 0}));
+    EXPECT_EQ(calls, "a");
+}
+
+TEST_F(ActionTest, ATintThatOvershootsHoldsAtTheBrightest) {
+    node->setColor({100, 100, 100});
+    node->run(eased(Ease::BackOut, tintTo(1, {255, 100, 255})));
+    for (int frame = 0; frame < 20; ++frame) {
+        pass(0.05f);
+        EXPECT_GE(node->getColor().r, 100) << frame;
+        EXPECT_EQ(node->getColor().g, 100) << frame;
+    }
+    EXPECT_EQ(node->getColor().r, 255);
 }
 
 TEST_F(ActionTest, ABlinkThatIsCutShortLeavesTheNodeShowing) {

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <thread>
 
@@ -74,6 +74,13 @@ TEST_F(SchedulerTest, RunsTasksWhenDueAndEndsThemWithTheirOwner) {
     FramePool::drain();
     runFrames(9);
     EXPECT_EQ(calls, "tbtt");
+}
+
+TEST_F(SchedulerTest, ARepeatingTaskKeepsToItsIntervalAndHearsTheTimeSinceItRan) {
+    std::vector<float> gaps;
+    scheduler.every(owner, "tick", 0.25f, [&gaps](float seconds) { gaps.push_back(seconds); });
+    runFrames(10);
+    EXPECT_THAT(gaps, testing::Pointwise(testing::FloatNear(0.001f), std::vector{0.3f, 0.2f, 0.3f, 0.2f}));
 }
 
 TEST_F(SchedulerTest, ATaskMayReplaceItselfOrDropItsOwner) {
