@@ -48,6 +48,21 @@ TEST_F(ToolManagerTest, TellsATapFromAHoldAndADrag) {
     EXPECT_EQ(heard(), "b.logicUp b.after b.onEnd");
 }
 
+TEST_F(ToolManagerTest, ATapClicksOnceAndAUseOnlyLoops) {
+    addWorker("OperateLogic", {.soundLoop = "sound/tools/polish.mp3", .soundClick = "sound/tools/cap.mp3"});
+    forgetSounds();
+    tap(kWorkerPlace);
+    runFor(1);
+    EXPECT_EQ(countSounds("cap.mp3"), 1);
+    EXPECT_EQ(countSounds("polish.mp3"), 0);
+
+    grab(kWorkerPlace);
+    slide({0, 20}, 3);
+    release();
+    EXPECT_EQ(countSounds("cap.mp3"), 1);
+    EXPECT_EQ(countSounds("polish.mp3"), 1);
+}
+
 TEST_F(ToolManagerTest, ARefusedToolIsPutBackAndItsTouchIgnored) {
     manager()->setTouchToolCallback([this](Tool* tool) { return tool != a_; });
     press(kOnA);
