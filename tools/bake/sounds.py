@@ -10,7 +10,7 @@ from manifest import BakeError, Job, read_table, read_text
 from programs import run
 
 RATE = 44100
-SOUND_BANK = Path("/usr/share/sounds/sf2/TimGM6mb.sf2")
+SOUND_BANK = Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
 VOICE = "cmu_us_slt_arctic_hts"
 SPEAKING_PACE = 0.95
 PEAK_CEILING_DB = -3
@@ -75,8 +75,10 @@ def _score(path, name, values):
             raise BakeError(f"{path}: {complaint[0]}")
         if not SOUND_BANK.is_file():
             raise BakeError(f"{SOUND_BANK}: no such file; see packages.txt")
+        # The bank is compressed, and decoding all of it would keep every core busy for seconds at each start:
+        # only the instruments that the score plays are decoded, on this job's own core.
         run("fluidsynth", "-niq", "-g", 0.4, "-r", RATE, "-O", "float", "-o", "synth.reverb.room-size=0.5",
-            "-F", wave, SOUND_BANK, midi)
+            "-o", "synth.dynamic-sample-loading=1", "-F", wave, SOUND_BANK, midi)
         return _folded(wave, _seconds_of_whole_bars(midi)) if "loop" in values else wave
 
     return notes, render
