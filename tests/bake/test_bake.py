@@ -64,6 +64,17 @@ class BakeTest(unittest.TestCase):
         self.assertEqual(self.width_and_colour("ring/2.png"), "16 #0000ff")
         self.assertEqual((self.out / "sign.csb").read_text(), '{"text": "open"}')
 
+    def test_a_shade_is_carried_to_the_new_colour_of_its_swatch_to_the_exact_step(self):
+        # The lighter pink, carried to the mint, lands on 223.5 in red: floats put it a hair to either side.
+        self.write({"shop/shop.bake": "mint.png blush.svg blush=#bdeedd\n",
+                    "shop/blush.svg": SVG.format('<metadata id="swatches">blush=#ffd3e6 blush.light=#ffeaf3</metadata>'
+                                                 '<rect width="8" height="4" fill="#ffd3e6"/>'
+                                                 '<rect y="4" width="8" height="4" fill="#ffeaf3"/>')})
+        self.bake()
+        colours = output_of("convert", self.out / "mint.png", "-alpha", "off", "-depth", "8",
+                            "-format", "#%[hex:p{4,1}] #%[hex:p{4,6}]", "info:").decode().lower()
+        self.assertEqual(colours, "#bdeedd #e0f7ef")
+
     def test_an_animated_drawing_is_sampled_at_each_frame(self):
         self.write({"shop/shop.bake": "$n.png fade.svg n=1..3 frame=$n rate=2\nend.png fade.svg\n",
                     "shop/fade.svg": """<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="#0000ff"/>

@@ -1,9 +1,9 @@
 """Gathers parts of SVG drawings, recoloured, into one document that stands alone."""
 
-import colorsys
 import functools
 import re
 import xml.etree.ElementTree as ET
+from fractions import Fraction
 
 from manifest import BakeError, parse_values, read_table, read_text
 
@@ -53,9 +53,43 @@ def numbers(text):
 
 
 def _to_hls(colour):
+    """Hue, lightness and saturation as exact fractions. In floats, a shade whose channel lands on a half step
+    is rounded up or down by its last bit, and Python's releases differ in that bit."""
     if not COLOUR.fullmatch(colour):
         raise BakeError(f"{colour} is no colour of the form #rrggbb")
-    return colorsys.rgb_to_hls(*(channel / 255 for channel in bytes.fromhex(colour[1:])))
+    rgb = [Fraction(channel, 255) for channel in bytes.fromhex(colour[1:])]
+    high, low = max(rgb), min(rgb)
+    light, spread = (high + low) / 2, high - low
+    if not spread:
+        return Fraction(0), light, Fraction(0)
+    saturation = spread / (high + low if light <= Fraction(1, 2) else 2 - high - low)
+    red, green, blue = ((high - channel) / spread for channel in rgb)
+    if rgb[0] == high:
+        hue = blue - green
+    elif rgb[1] == high:
+        hue = 2 + red - blue
+    else:
+        hue = 4 + green - red
+    return hue / 6 % 1, light, saturation
+
+
+def _from_hls(hue, light, saturation):
+    if not saturation:
+        return light, light, light
+    high = light * (1 + saturation) if light <= Fraction(1, 2) else light + saturation - light * saturation
+    low = 2 * light - high
+
+    def channel(at):
+        at %= 1
+        if at < Fraction(1, 6):
+            return low + (high - low) * at * 6
+        if at < Fraction(1, 2):
+            return high
+        if at < Fraction(2, 3):
+            return low + (high - low) * (Fraction(2, 3) - at) * 6
+        return low
+
+    return channel(hue + Fraction(1, 3)), channel(hue), channel(hue - Fraction(1, 3))
 
 
 def _shade_like(shade, old_base, new_base):
@@ -66,7 +100,7 @@ def _shade_like(shade, old_base, new_base):
     elif old[1]:
         light = new[1] * light / old[1]
     saturation = min(1, new[2] * saturation / old[2]) if old[2] else new[2]
-    rgb = colorsys.hls_to_rgb((new[0] + hue - old[0]) % 1, light, saturation)
+    rgb = _from_hls((new[0] + hue - old[0]) % 1, light, saturation)
     return "#" + bytes(round(channel * 255) for channel in rgb).hex()
 
 
