@@ -60,10 +60,13 @@ class Commands(unittest.TestCase):
         self.assertEqual(self.calls("apt-get"), [])
 
     def test_play_takes_the_tour_when_asked_and_instead_of_an_invisible_game(self):
-        for arguments, display in [(["--tour"], ":0"), ([], "")]:
+        for arguments, display in [(["--tour"], ":0"), ([], ""), (["--size", "720x960", "--verbose"], ""),
+                                   (["--verbose", "--tour"], ":0")]:
             with self.subTest(arguments):
                 result = self.command("play", *arguments, display=display)
                 self.assertEqual("no display" in result.stderr, not display)
+                window_options = [word for word in arguments if word != "--tour"]
+                self.assertEqual(f"leaves {' '.join(window_options)} aside" in result.stderr, bool(window_options))
                 self.assertIn("build/tour", result.stdout)
                 self.assertEqual((result.returncode, self.calls("pearl")), (0, []))
                 self.assertIn("Tour", self.calls("ctest")[0])
