@@ -6,6 +6,7 @@
 
 #include "Classes/util/FileUtility.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
@@ -71,12 +72,44 @@ void finishInterruptedSave(const std::string& folder) {
     }
 }
 
+/// Icon and picture wait aside until both are whole, so the earlier ones are there until all has gone well. The
+/// picture is written last: as long as it waits aside, its save is complete, and what remains is to store the slot and
+/// move both into place.
+bool writeInPlace(const Image& icon, const std::string& iconFile, const Image& picture, const std::string& pictureFile,
+                  const char* slotKey, int slot) {
+    const int storedSlot = Settings::get().getInt(slotKey);
+    bool saved = icon.save(asideOf(iconFile)) && picture.save(asideOf(pictureFile));
+    if (saved) {
+        Settings::get().setInt(slotKey, slot);
+        saved = putInPlace(iconFile) && putInPlace(pictureFile);
+        if (!saved) Settings::get().setInt(slotKey, storedSlot);
+    }
+    if (!saved) {
+        for (const std::string& file : {pictureFile, iconFile}) std::remove(asideOf(file).c_str());
+    }
+    return saved;
+}
+
 int storedCount(const char* key) {
     constexpr float kLimit = 1e9f;
     return static_cast<int>(std::clamp(Settings::get().getFloat(key), -kLimit, kLimit));
 }
 
 }  // namespace
+
+/// The saves whose files are being written, in the order in which they were started.
+struct FileManager::Writes {
+    struct Pending {
+        std::shared_future<bool> saved;
+        std::string dir;
+        int slot;
+        bool intoFreeSlot;
+        bool earring;
+    };
+
+    FileManager* owner;
+    std::vector<Pending> pending;
+};
 
 FileManager* FileManager::getInstance() {
     static FileManager instance;
@@ -93,7 +126,7 @@ Image FileManager::drawIcon(RenderTexture* picture, float scale, Vec2 position) 
     return icon->readPixels();
 }
 
-FileManager::FileManager() {
+FileManager::FileManager() : writes_(std::make_shared<Writes>(Writes{this, {}})) {
     std::error_code error;
     for (std::filesystem::directory_iterator entry(FileUtility::getStoragePath(), error), end; entry != end;
          entry.increment(error)) {
@@ -103,43 +136,72 @@ FileManager::FileManager() {
     earringRing_ = getEarDiyIndex();
 }
 
+FileManager& FileManager::operator=(FileManager&& other) {
+    finishSaving();
+    other.finishSaving();
+    ring_ = other.ring_;
+    earringRing_ = other.earringRing_;
+    return *this;
+}
+
+FileManager::~FileManager() {
+    finishSaving();
+}
+
 bool FileManager::saveFile(RenderTexture* picture, const std::string& folder, float iconScale, Vec2 iconPosition) {
-    if (!picture) return false;
+    const std::shared_future<bool> saved = startSaving(picture, folder, iconScale, iconPosition);
+    finishSaving();
+    return saved.valid() && saved.get();
+}
+
+std::shared_future<bool> FileManager::startSaving(RenderTexture* picture, const std::string& folder, float iconScale,
+                                                  Vec2 iconPosition) {
+    if (!picture) return {};
+    finishSaving();
     const std::string dir = directoryOf(folder);
     for (const std::string& level : {FileUtility::getStoragePath(), dir, dir + "icon"}) {
         FileUtility::createDirectory(level);
     }
 
     const bool earring = folder == kEarringFolder;
-    int& ring = earring ? earringRing_ : ring_;
     const int freeSlot = lowestFreeSlot(dir);
-    const int slot = freeSlot ? freeSlot : nextInRing(ring);
-    const std::string pictureFile = picturePath(dir, slot);
-    const std::string iconFile = iconPath(dir, slot);
-    const int storedSlot = Settings::get().getInt(slotKeyOf(folder));
+    const int slot = freeSlot ? freeSlot : nextInRing(earring ? earringRing_ : ring_);
+    // Only taking the pixels from GL belongs to this frame; encoding and writing them can wait on another thread.
+    auto save = [icon = drawIcon(picture, iconScale, iconPosition), picture = picture->readPixels(),
+                 pictureFile = picturePath(dir, slot), iconFile = iconPath(dir, slot), key = slotKeyOf(folder), slot,
+                 writes = std::weak_ptr(writes_)] {
+        const bool saved = writeInPlace(icon, iconFile, picture, pictureFile, key, slot);
+        // Lets the store know as soon as the files are there, rather than at its next use.
+        Scheduler::get().runOnMainThread([writes] {
+            if (const auto live = writes.lock()) live->owner->storeWritten(false);
+        });
+        return saved;
+    };
+    std::shared_future<bool> saved = std::async(std::launch::async, std::move(save));
+    writes_->pending.push_back({saved, dir, slot, freeSlot != 0, earring});
+    return saved;
+}
 
-    // Icon and picture wait aside until both are whole, so the earlier ones are there until all has gone well. The
-    // picture is written last and moved last: as long as it waits, its save is complete.
-    bool saved = drawIcon(picture, iconScale, iconPosition).save(asideOf(iconFile)) &&
-                 picture->readPixels().save(asideOf(pictureFile));
-    if (saved) {
-        Settings::get().setInt(slotKeyOf(folder), slot);
-        saved = putInPlace(iconFile) && putInPlace(pictureFile);
-        if (!saved) Settings::get().setInt(slotKeyOf(folder), storedSlot);
-    }
-    if (!saved) {
-        for (const std::string& file : {pictureFile, iconFile}) std::remove(asideOf(file).c_str());
-        return false;
-    }
+void FileManager::finishSaving() {
+    storeWritten(true);
+}
 
-    if (!freeSlot) ring = slot;
-    TextureCache::get().drop(pictureFile);
-    TextureCache::get().drop(iconFile);
-    return true;
+void FileManager::storeWritten(bool waiting) {
+    auto& pending = writes_->pending;
+    while (!pending.empty() &&
+           (waiting || pending.front().saved.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        const Writes::Pending save = std::move(pending.front());
+        pending.erase(pending.begin());
+        if (!save.saved.get()) continue;
+        if (!save.intoFreeSlot) (save.earring ? earringRing_ : ring_) = save.slot;
+        TextureCache::get().drop(picturePath(save.dir, save.slot));
+        TextureCache::get().drop(iconPath(save.dir, save.slot));
+    }
 }
 
 void FileManager::loadFile(std::vector<std::string>& pictures, std::vector<std::string>& icons,
-                           const std::string& folder, std::vector<int>* slots) const {
+                           const std::string& folder, std::vector<int>* slots) {
+    finishSaving();
     const std::string dir = directoryOf(folder);
     for (int slot = 1; slot <= kSlots; ++slot) {
         if (!FileUtility::isFile(picturePath(dir, slot)) || !FileUtility::isFile(iconPath(dir, slot))) continue;
@@ -153,13 +215,15 @@ void FileManager::deleteFile(const std::string& folder, int slot) const {
     Log::debug("==== %s ====", picturePath(directoryOf(folder), slot));
 }
 
-int FileManager::checkFileCount(const std::string& dir) const {
+int FileManager::checkFileCount(const std::string& dir) {
+    finishSaving();
     int count = 0;
     for (int slot = 1; slot <= kSlots; ++slot) count += Files::get().exists(picturePath(dir, slot));
     return count;
 }
 
-void FileManager::getFilesPathByDir(const std::string& dir, std::vector<std::string>& out) const {
+void FileManager::getFilesPathByDir(const std::string& dir, std::vector<std::string>& out) {
+    finishSaving();
     if (!FileUtility::isDir(dir)) return;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(dir, error), end; entry != end; entry.increment(error)) {
@@ -173,7 +237,8 @@ void FileManager::setInex(int slot) {
     Settings::get().setInt(kSlotKey, slot);
 }
 
-int FileManager::getIndex() const {
+int FileManager::getIndex() {
+    finishSaving();
     return Settings::get().getInt(kSlotKey);
 }
 
@@ -181,7 +246,8 @@ void FileManager::setEarDiyInex(int slot) {
     Settings::get().setInt(kEarringSlotKey, slot);
 }
 
-int FileManager::getEarDiyIndex() const {
+int FileManager::getEarDiyIndex() {
+    finishSaving();
     return Settings::get().getInt(kEarringSlotKey);
 }
 

@@ -54,12 +54,14 @@ void Settings::setFloat(const std::string& key, float value) {
 }
 
 void Settings::reload() {
+    const std::lock_guard lock(mutex_);
     values_.clear();
     loaded_ = false;
 }
 
 template <class T>
 T Settings::lookUp(const std::string& key, T fallback) {
+    const std::lock_guard lock(mutex_);
     load();
     const auto place = values_.find(key);
     const T* value = place == values_.end() ? nullptr : std::get_if<T>(&place->second);
@@ -67,6 +69,7 @@ T Settings::lookUp(const std::string& key, T fallback) {
 }
 
 void Settings::store(const std::string& key, Value value) {
+    const std::lock_guard lock(mutex_);
     load();
     values_[key] = value;
     Json document = Json::object();

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <variant>
 
 namespace pearl {
 
 /// The key-value store in the writable directory. A setting is on disk when its setter returns. A damaged file is
-/// set aside, and a value of another type reads as the fallback.
+/// set aside, and a value of another type reads as the fallback. Any thread may use it.
 class Settings final {
 public:
     static Settings& get();
@@ -31,6 +32,7 @@ private:
     void store(const std::string& key, Value value);
     void load();
 
+    std::mutex mutex_;
     std::map<std::string, Value> values_;
     bool loaded_ = false;
 };

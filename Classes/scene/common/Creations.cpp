@@ -7,9 +7,10 @@
 
 namespace pearl {
 
-bool saveCreation(Node* layer, const CreationFormat& format) {
+SavedCreation saveCreation(Node* layer, const CreationFormat& format) {
     RenderTexture* picture = UtilSet::captureScreen({layer}, format.size, format.offset);
-    return FileManager::getInstance()->saveFile(picture, format.folder, format.iconScale, format.iconPosition);
+    return SavedCreation(
+        FileManager::getInstance()->startSaving(picture, format.folder, format.iconScale, format.iconPosition));
 }
 
 Creations loadCreations(const std::string& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,22 @@ struct CreationFormat {
     Vec2 iconPosition{};
 };
 
-/// Stores a picture of the layer, with its icon, in the folder's next slot. False, and logged, when that fails.
-bool saveCreation(Node* layer, const CreationFormat& format);
+/// A save whose files may still be on their way to the disk. The store of creations waits for them wherever it is read.
+class SavedCreation final {
+public:
+    explicit SavedCreation(std::shared_future<bool> written) : written_(std::move(written)) {}
+
+    /// Whether the pictures have been taken, which is all that the frame of the save has to wait for.
+    explicit operator bool() const { return written_.valid(); }
+    /// Waits for the files. False, and logged, when they could not be written.
+    bool isWritten() const { return written_.valid() && written_.get(); }
+
+private:
+    std::shared_future<bool> written_;
+};
+
+/// Stores a picture of the layer, with its icon, in the folder's next slot.
+SavedCreation saveCreation(Node* layer, const CreationFormat& format);
 
 /// What the player has saved in one folder. The lists run in step, in the order of the slots.
 struct Creations {

@@ -306,8 +306,8 @@ void DesignerLayer::onButtonClick(Node*, TouchEvent event) {
     CreationFormat format = description_.saved;
     if (format.size == Size{}) format.size = figure_->getContentSize() * kSavedShareOfFigure;
     // A pendant whose figure could not be loaded has no size, and must not take the slot of a real design.
-    const bool saved = format.size != Size{} && saveCreation(getContentLayer(), format);
-    run(sequence(delay(kClosingDelay), call([this, saved] { finish(saved); }), removeSelf()));
+    const SavedCreation saved = format.size != Size{} ? saveCreation(getContentLayer(), format) : SavedCreation({});
+    run(sequence(delay(kClosingDelay), call([this, saved] { finish(saved.isWritten()); }), removeSelf()));
 }
 
 void DesignerLayer::finish(bool saved) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "Classes/manage/FileManager.h"
@@ -93,6 +94,31 @@ TEST_F(CreationsTest, AFailedSaveLeavesTheEarlierPictureTheStoredSlotAndTheRing)
     fs::remove_all(path("crown/icon/1.png"));
     EXPECT_EQ(save("crown", kRed), 1);
     EXPECT_EQ(Image::load(path("crown/1.png"))->at(0, 0), kRed);
+}
+
+TEST_F(CreationsTest, SavesUnderWayTakeSlotsOfTheirOwnAndAreListedWhole) {
+    constexpr Color kShades[] = {{10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}, {50, 0, 0}, {60, 0, 0}};
+    // Large enough that its files are still being written when the folder is read.
+    RenderTexture* picture = RenderTexture::create({400, 400});
+    std::vector<std::shared_future<bool>> saves;
+    for (const Color shade : kShades) {
+        picture->clear(shade);
+        saves.push_back(store_.startSaving(picture, "crown", 0.5f));
+        ASSERT_TRUE(saves.back().valid());
+    }
+
+    std::vector<std::string> pictures, icons;
+    store_.loadFile(pictures, icons, "crown");
+    ASSERT_EQ(pictures.size(), FileManager::kSlots);
+    // The sixth went round the ring, over the first.
+    for (int slot = 1; slot <= FileManager::kSlots; ++slot) {
+        const Color shown = slot == 1 ? kShades[5] : kShades[slot - 1];
+        EXPECT_EQ(Image::load(pictures[slot - 1])->at(0, 0), shown) << slot;
+        EXPECT_EQ(Image::load(icons[slot - 1])->at(0, 0), shown) << slot;
+    }
+    EXPECT_TRUE(std::ranges::all_of(saves, &std::shared_future<bool>::get));
+    EXPECT_EQ(store_.getIndex(), 1);
+    EXPECT_FALSE(store_.startSaving(nullptr, "crown", 0.5f).valid());
 }
 
 TEST_F(CreationsTest, ASaveThatStoppedBetweenIconAndPictureIsFinishedAndTheRingGoesOnFromIt) {
