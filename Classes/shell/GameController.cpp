@@ -46,10 +46,14 @@ void GameController::enter(SceneId id) {
             GameData::getInstance()->setJewelrySceneFlag(flag, id != SceneId::Home);
         }
     }
-    switcher->setNextScene([this, id] {
-        if (const char* music = musicOf(id)) PZAudioUtil::getInstance()->playBackGroundMusic(music);
-        return fadeInto(buildScene(id));
-    });
+    plans_.endVisit();
+    switcher->setNextScene(
+        [this, id] {
+            if (const char* music = musicOf(id)) PZAudioUtil::getInstance()->playBackGroundMusic(music);
+            plans_.startVisit(id);
+            return fadeInto(buildScene(id));
+        },
+        [this, id] { plans_.prepare(id); });
     switcher->replaceLoaing(LoadingLayerBase::_adInstance);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 
+#include "Classes/shell/ScenePlans.h"
 #include "Classes/shell/SingleTon.h"
 
 namespace pearl {
@@ -39,12 +40,16 @@ public:
     /// Reports the end of the visit to the host, and ends the game.
     void exitGame();
 
+    /// What the scenes loaded on their last visits, which the loading screen prepares.
+    const ScenePlans& getPlans() const { return plans_; }
+
 private:
     friend class SingleTon<GameController>;
 
     GameController() = default;
 
     SceneTable scenes_;
+    ScenePlans plans_;
 };
 
 }  // namespace pearl

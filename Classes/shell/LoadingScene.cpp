@@ -33,6 +33,7 @@ void LoadingScene::onEnterTransitionFinished() {
         TextureCache::get().dropUnused();
         AudioPlayer::get().dropSilentEffects();
         releaseFreeMemory();
+        SceneController::getInstance()->prepareNextScene();
     });
 }
 

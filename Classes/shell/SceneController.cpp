@@ -32,6 +32,10 @@ Scene* SceneController::getNextScene() const {
     return factory ? factory() : nullptr;
 }
 
+void SceneController::prepareNextScene() {
+    if (const std::function<void()> prepare = std::exchange(prepare_, {})) prepare();
+}
+
 void SceneController::replaceLoaing(Node* layer) {
     if (!isChanging()) replaceScene(fadeInto(getLoadingScene(layer)));
 }

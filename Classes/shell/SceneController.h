@@ -18,7 +18,13 @@ public:
     static SceneController* getInstance();
 
     /// What to show after the loading screen. Without a factory, or a scene from it, the loading screen is popped.
-    void setNextScene(Factory factory) { factory_ = std::move(factory); }
+    /// `prepare` is called once the loading screen is up and has let go of what the last scene used.
+    void setNextScene(Factory factory, std::function<void()> prepare = {}) {
+        factory_ = std::move(factory);
+        prepare_ = std::move(prepare);
+    }
+    /// Calls what `setNextScene` was given to prepare, once.
+    void prepareNextScene();
     Scene* getNextScene() const;
 
     /// Fade into a loading screen that shows `layer`. While one is up or on its way, it stays.
@@ -59,6 +65,7 @@ private:
     float maxTime_ = 5;
     float minTime_ = 2;
     Factory factory_;
+    std::function<void()> prepare_;
     bool resourcesLoaded_ = false;
     bool minTimeReached_ = false;
     bool adClosed_ = false;

@@ -91,6 +91,10 @@ void Texture::generateMipmaps() {
     mipmapped_ = true;
 }
 
+bool Texture::isDecoded() const {
+    return !decoding_ || decoding_->pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
 void Texture::awaitPixels() {
     if (decoding_ && context_ == Renderer::get().getContext()) take(std::exchange(decoding_, {})->pixels.get());
 }

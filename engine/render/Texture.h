@@ -40,10 +40,13 @@ private:
     friend class Renderer;
     friend class RenderTarget;
     friend class ShaderProgram;
+    friend class TextureCache;
 
     struct Pixels;
     struct Decoding;
 
+    /// True when nothing is left to wait for before the pixels can be handed to GL.
+    bool isDecoded() const;
     void awaitPixels();
     void take(const Pixels& pixels);
     void upload(int width, int height, const void* pixels);

@@ -1,6 +1,8 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <future>
+#include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/render/PictureFile.h"
@@ -12,6 +14,13 @@ namespace {
 /// A load that is still under way after this many frames is waited for, so that it ends in game time too.
 constexpr int kPatientFrames = 10;
 constexpr int kLargestSide = 8192;
+/// How many prepared pixels are handed to GL in one frame: about a millisecond of copying with software GL.
+constexpr long kUploadedPixelsPerFrame = 1 << 20;
+/// How many prepared pictures are read or decoded at once: half the cores, so that the other half draw the frames.
+std::size_t preparedAtOnce() {
+    static const std::size_t count = std::max(2U, std::thread::hardware_concurrency() / 2);
+    return count;
+}
 
 /// A file that is missing keeps the name it was asked for by.
 std::string fileOf(const std::string& path) {
@@ -40,6 +49,12 @@ struct TextureCache::Loading {
     }
 };
 
+struct TextureCache::Preparing {
+    std::future<std::optional<PictureFile>> file;
+    /// Whether the picture is to be held until `releasePrepared`.
+    bool held = true;
+};
+
 TextureCache& TextureCache::get() {
     static auto& instance = *new TextureCache;
     return instance;
@@ -47,7 +62,10 @@ TextureCache& TextureCache::get() {
 
 Texture* TextureCache::load(const std::string& path) {
     const std::string file = fileOf(path);
+    if (loadListener_) loadListener_(path);
     if (Texture* texture = find(file)) return texture;
+    if (takePrepared(file)) return find(file);
+    std::erase(waiting_, file);
     std::optional<PictureFile> picture = PictureFile::read(path);
     if (!picture || !canBeDrawn(file, picture->size)) return nullptr;
     return textures_[file] = make<Texture>(std::move(*picture));
@@ -65,6 +83,76 @@ bool TextureCache::isLoaded(const std::string& path) const {
     return find(fileOf(path)) != nullptr;
 }
 
+void TextureCache::prepare(const std::string& path) {
+    const std::string file = fileOf(path);
+    // One that is loaded is held as well, as the scene that holds it may go before the next one takes it; and if it
+    // has never been drawn, it still waits to be handed to GL.
+    if (Texture* texture = find(file)) {
+        if (!std::ranges::count(prepared_, texture, &Ref<Texture>::get)) prepared_.emplace_back(texture);
+        return;
+    }
+    if (preparing_.contains(file) || std::ranges::count(waiting_, file)) return;
+    waiting_.push_back(file);
+    startPreparations();
+}
+
+void TextureCache::releasePrepared() {
+    prepared_.clear();
+    waiting_.clear();
+    for (auto& [file, preparing] : preparing_) preparing.held = false;
+}
+
+bool TextureCache::isPrepared(const std::string& path) const {
+    const std::string file = fileOf(path);
+    const Texture* texture = find(file);
+    if (preparing_.contains(file) || std::ranges::count(waiting_, file)) return false;
+    return !texture || !texture->decoding_;
+}
+
+void TextureCache::startPreparations() {
+    std::size_t busy = preparing_.size() + std::ranges::count_if(prepared_, [](const Ref<Texture>& texture) {
+                           return !texture->isDecoded();
+                       });
+    for (; busy < preparedAtOnce() && !waiting_.empty(); waiting_.pop_front()) {
+        const std::string& file = waiting_.front();
+        if (find(file)) continue;
+        preparing_[file] = {std::async(std::launch::async, &PictureFile::read, file)};
+        ++busy;
+    }
+}
+
+bool TextureCache::takePrepared(const std::string& file) {
+    const auto preparing = preparing_.find(file);
+    if (preparing == preparing_.end()) return false;
+    std::optional<PictureFile> picture = preparing->second.file.get();
+    const bool held = preparing->second.held;
+    preparing_.erase(preparing);
+    if (!picture || !canBeDrawn(file, picture->size)) return true;
+    textures_[file] = make<Texture>(std::move(*picture));
+    if (held) prepared_.emplace_back(textures_[file]);
+    return true;
+}
+
+/// Decoding starts as each file has been read, and the decoded pictures go to GL in the order in which they were asked
+/// for, as far as one frame's share allows.
+void TextureCache::advancePreparations() {
+    for (auto preparing = preparing_.begin(); preparing != preparing_.end();) {
+        const bool read = preparing->second.file.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        const std::string file = preparing->first;
+        ++preparing;
+        if (read) takePrepared(file);
+    }
+    startPreparations();
+    long share = kUploadedPixelsPerFrame;
+    for (const Ref<Texture>& texture : prepared_) {
+        if (share <= 0) break;
+        if (!texture->decoding_) continue;
+        if (!texture->isDecoded()) break;
+        share -= static_cast<long>(texture->width_) * texture->height_;
+        texture->awaitPixels();
+    }
+}
+
 void TextureCache::drop(const std::string& path) {
     textures_.erase(fileOf(path));
 }
@@ -75,10 +163,14 @@ void TextureCache::dropUnused() {
 
 void TextureCache::clear() {
     loading_.clear();
+    waiting_.clear();
+    preparing_.clear();
+    prepared_.clear();
     textures_.clear();
 }
 
 void TextureCache::update() {
+    advancePreparations();
     for (const auto& loading : loading_) ++loading->frames;
     while (!loading_.empty() && loading_.front()->frames > 0 && loading_.front()->isDue()) {
         const std::shared_ptr<Loading> loading = std::move(loading_.front());

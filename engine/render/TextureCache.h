@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <list>
 #include <map>
@@ -22,6 +23,17 @@ public:
     void loadAsync(const std::string& path, std::function<void(Texture*)> done);
     bool isLoaded(const std::string& path) const;
 
+    /// Reads and decodes the picture on other threads, a few at a time, and hands it to GL a little each frame, so
+    /// that its first `load` and its first drawing cost nothing. Kept until `releasePrepared`, also through
+    /// `dropUnused`. A missing or damaged file is logged once, and its `load` gives null without reading it again.
+    void prepare(const std::string& path);
+    /// Told of the path of each `load` as it is asked for, found or not.
+    void setLoadListener(std::function<void(const std::string& path)> listener) { loadListener_ = std::move(listener); }
+    /// Prepared pictures that nothing uses go with the next `dropUnused`.
+    void releasePrepared();
+    /// Whether the picture is in GL, or has failed.
+    bool isPrepared(const std::string& path) const;
+
     /// The next load reads the file again; sprites that show the picture keep it.
     void drop(const std::string& path);
     void dropUnused();
@@ -33,12 +45,24 @@ public:
 
 private:
     struct Loading;
+    struct Preparing;
 
     Texture* find(const std::string& file) const;
+    /// Takes what a preparation has found of the file, waiting for its reading. False when none is under way.
+    bool takePrepared(const std::string& file);
+    /// Starts reading what waits, as far as the threads that prepare allow.
+    void startPreparations();
+    void advancePreparations();
     Texture* add(const std::string& file, const std::optional<Image>& image);
 
+    std::function<void(const std::string&)> loadListener_;
     std::map<std::string, Ref<Texture>> textures_;
     std::list<std::shared_ptr<Loading>> loading_;
+    /// To be prepared, in the order in which they were asked for.
+    std::deque<std::string> waiting_;
+    std::map<std::string, Preparing> preparing_;
+    /// Held until they are released, in the order in which they were asked for.
+    std::vector<Ref<Texture>> prepared_;
 };
 
 }  // namespace pearl

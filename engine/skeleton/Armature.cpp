@@ -1,6 +1,7 @@
 #include "engine/skeleton/Armature.h"
 
 #include <algorithm>
+#include <future>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Log.h"
@@ -15,13 +16,32 @@ ArmatureLibrary& ArmatureLibrary::get() {
 }
 
 bool ArmatureLibrary::load(const std::string& path) {
+    if (loadListener_) loadListener_(path);
     if (const auto known = std::ranges::find(files_, path, &File::path); known != files_.end()) {
         std::rotate(known, std::next(known), files_.end());
         return true;
     }
+    if (const auto prepared = prepared_.find(path); prepared != prepared_.end()) {
+        const std::shared_ptr<const Skeleton>& skeleton = prepared->second.get();
+        if (skeleton) files_.push_back({path, skeleton});
+        return skeleton != nullptr;
+    }
     const auto bytes = Files::get().read(path);
     if (!bytes) Log::badFile(path, "the skeleton cannot be read");
     return bytes && read(path, *bytes);
+}
+
+void ArmatureLibrary::prepare(const std::string& path) {
+    if (prepared_.contains(path)) return;
+    prepared_[path] = std::async(std::launch::async, [path]() -> std::shared_ptr<const Skeleton> {
+        const auto bytes = Files::get().read(path);
+        if (!bytes) Log::badFile(path, "the skeleton cannot be read");
+        return bytes ? Skeleton::read(path, *bytes) : nullptr;
+    });
+}
+
+void ArmatureLibrary::releasePrepared() {
+    prepared_.clear();
 }
 
 bool ArmatureLibrary::read(const std::string& path, std::string_view bytes) {

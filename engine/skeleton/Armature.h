@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,13 +31,22 @@ public:
     /// The one loaded last under that name; null when there is none.
     std::shared_ptr<const Skeleton> find(const std::string& name) const;
 
+    /// Reads and parses the file on another thread. Until `releasePrepared`, each `load` of it takes that instead of
+    /// the file, and a file that is missing or damaged is logged once.
+    void prepare(const std::string& path);
+    void releasePrepared();
+    /// Told of each `load`.
+    void setLoadListener(std::function<void(const std::string& path)> listener) { loadListener_ = std::move(listener); }
+
 private:
     struct File {
         std::string path;
         std::shared_ptr<const Skeleton> skeleton;
     };
 
+    std::function<void(const std::string&)> loadListener_;
     std::vector<File> files_;
+    std::map<std::string, std::shared_future<std::shared_ptr<const Skeleton>>> prepared_;
 };
 
 /// A figure of bones, placed and scaled about the skeleton's origin. Its pose is valid as soon as it is created or

@@ -1,5 +1,7 @@
 #include <GLES2/gl2.h>
 
+#include <thread>
+
 #include "engine/platform/View.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -252,6 +254,41 @@ TEST_F(PicturesTest, ABadFileGivesNoSpriteAndOneLogLine) {
 
     EXPECT_FALSE(Image(1, 1).save(Files::get().getWritablePath() + "no/such/folder.png"));
     expectError("folder.png");
+}
+
+TEST_F(PicturesTest, APreparedPictureIsTakenFromPreparationAndDrawnAsALoadedOne) {
+    // Half transparent, so that a picture handed to GL otherwise than a loaded one would show it.
+    constexpr Color kVeiled{100, 20, 45, 128};
+    Image(30, 10, kVeiled).save(newAssetPath("ahead.png"));
+    Image(30, 10, kVeiled).save(newAssetPath("loaded.png"));
+    placed(ColorLayer::create(kWhite), {});
+    TextureCache::get().prepare("ahead.png");
+    TextureCache::get().prepare("missing.png");
+    // Reading and decoding take time on the wall clock, which the frames of a test hardly take.
+    for (int frame = 0; frame < 500 && !TextureCache::get().isPrepared("ahead.png"); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runFrames();
+    }
+    ASSERT_TRUE(TextureCache::get().isPrepared("ahead.png"));
+    ASSERT_TRUE(TextureCache::get().isLoaded("ahead.png"));
+    // What is prepared outlasts the letting go of unused pictures, and is not read again.
+    TextureCache::get().dropUnused();
+    Image(30, 10, kBlue).save(newAssetPath("ahead.png"));
+
+    Sprite* sprite = placed(Sprite::create("ahead.png"), {50, 50});
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->getContentSize(), (Size{30, 10}));
+    placed(Sprite::create("loaded.png"), {50, 80});
+    EXPECT_NE(readPixel({50, 50}), kWhite);
+    EXPECT_EQ(readPixel({50, 50}), readPixel({50, 80}));
+    EXPECT_FALSE(Sprite::create("missing.png"));
+    expectError("missing.png");
+
+    sprite->removeFromParent();
+    runFrames();
+    TextureCache::get().releasePrepared();
+    TextureCache::get().dropUnused();
+    EXPECT_FALSE(TextureCache::get().isLoaded("ahead.png"));
 }
 
 TEST_F(PicturesTest, AGlobalOrderLiftsANodeOverLaterOnes) {

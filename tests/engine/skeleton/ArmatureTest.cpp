@@ -155,5 +155,25 @@ TEST_F(ArmatureTest, ADamagedFileGivesOneLogLineAndNoArmature) {
     EXPECT_TRUE(loggedOnce("absent.ExportJson"));
 }
 
+TEST_F(ArmatureTest, APreparedFileIsTakenInsteadOfReadUntilItIsReleased) {
+    putAsset("ahead.ExportJson", R"({"name": "ahead", "bones": [{"name": "only"}]})");
+    ArmatureLibrary& library = ArmatureLibrary::get();
+    library.prepare("ahead.ExportJson");
+    library.prepare("absent.ExportJson");
+    for (int visit = 0; visit < 2; ++visit) {
+        library.unload("ahead.ExportJson");
+        ASSERT_TRUE(library.load("ahead.ExportJson"));
+        EXPECT_TRUE(Armature::create("ahead")->getBone("only"));
+        removeAsset("ahead.ExportJson");
+    }
+    EXPECT_FALSE(library.load("absent.ExportJson"));
+    EXPECT_TRUE(loggedOnce("absent.ExportJson"));
+
+    library.releasePrepared();
+    library.unload("ahead.ExportJson");
+    EXPECT_FALSE(library.load("ahead.ExportJson"));
+    EXPECT_TRUE(loggedOnce("ahead.ExportJson"));
+}
+
 }  // namespace
 }  // namespace pearl
