@@ -155,7 +155,10 @@ Color Driver::readPixel(Vec2 location) {
 
 void Driver::snapshot(const std::string& name) {
     const char* folder = std::getenv("PEARL_SNAPSHOTS");
-    if (!folder) return Director::get().drawScreen();
+    if (!folder) {
+        if (!framesDrawn_) Director::get().drawScreen();
+        return;
+    }
     std::filesystem::create_directories(folder);
     const Image screen = readScreen();
     screen.save(formatted("%s/%dx%d-%02d-%s.png", folder, screen.getWidth(), screen.getHeight(), ++snapshots_, name));

@@ -37,8 +37,12 @@ public:
     void runFor(float seconds);
     /// False when `done` has not come true within the limit.
     [[nodiscard]] bool runUntil(const std::function<bool()>& done, float limit = 20);
-    /// From now on `runner` runs each frame, in the place of an unseen frame of the director's.
-    void setFrameRunner(std::function<void()> runner) { frameRunner_ = std::move(runner); }
+    /// From now on `runner` runs each frame, in the place of an unseen frame of the director's. One that draws each
+    /// frame to the screen says so, and a snapshot then adds no drawing between frames.
+    void setFrameRunner(std::function<void()> runner, bool drawsFrames = false) {
+        frameRunner_ = std::move(runner);
+        framesDrawn_ = drawsFrames;
+    }
 
     /// Each of these is followed by a frame.
     void press(Vec2 location, long finger = 0);
@@ -59,7 +63,8 @@ public:
     /// Draws the screen as it is now.
     Image readScreen();
     Color readPixel(Vec2 location);
-    /// Saves the screen as "WxH-NUMBER-NAME.png" in the folder that PEARL_SNAPSHOTS names; without it, only draws.
+    /// Saves the screen as "WxH-NUMBER-NAME.png" in the folder that PEARL_SNAPSHOTS names; without it, only draws
+    /// unless each frame is drawn.
     void snapshot(const std::string& name);
 
     const std::vector<AudioPlayer::Started>& getSounds() const { return sounds_; }
@@ -77,6 +82,7 @@ private:
 
     std::unique_ptr<VirtualClock> clock_;
     std::function<void()> frameRunner_;
+    bool framesDrawn_ = false;
     std::map<long, Vec2> fingers_;
     int snapshots_ = 0;
     std::vector<AudioPlayer::Started> sounds_;
