@@ -16,8 +16,24 @@ void measureRegionScan();
 void measureSaving();
 /// From the start of the game's executable to its first frame. It needs an X display.
 void measureLaunch();
+/// What to measure over a round of the shop.
+struct SceneFigures {
+    Size window;
+    /// The target of each scene's 99th percentile.
+    double percentileLimit;
+    /// Software GL rasterizes on the drawing thread alone, as on a machine with a core or two.
+    bool oneRasterThread = false;
+    /// Each scene's worst frame from the end of the one before, with the touches given to it and the frames that
+    /// build the scene, and the worst frame that saves a creation.
+    bool lateFrames = false;
+    /// The target of the slowest scene's building; none when 0.
+    double buildingLimit = 0;
+};
 /// Each scene's frames and the slowest scene's building, over a round of the shop in a window of that size.
-void measureScenes(Size window, double frameMilliseconds);
+void measureScenes(const SceneFigures& figures);
+/// The share of a core that the game's executable takes at rest in a window, on the title and on the map. It needs
+/// an X display.
+void measureRest();
 /// The peak and the growth over ten rounds of the shop.
 void measureMemory();
 

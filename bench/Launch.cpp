@@ -1,4 +1,3 @@
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +7,7 @@
 
 #include "bench/Figures.h"
 #include "bench/Measure.h"
+#include "bench/Program.h"
 #include "engine/storage/Files.h"
 #include "tests/support/Sandbox.h"
 
@@ -16,8 +16,6 @@ namespace {
 
 /// Starts a program that lies beside this one, and waits for the byte that tells of its first frame.
 double millisecondsToFirstFrame(const std::string& name) {
-    std::string program = Files::getProgramFolder() + name;
-    char* const arguments[] = {program.data(), nullptr};
     int output[2];
     if (pipe(output) != 0) throw std::runtime_error("there is no pipe to be had");
     posix_spawn_file_actions_t actions;
@@ -28,9 +26,9 @@ double millisecondsToFirstFrame(const std::string& name) {
     char sign = 0;
     bool shown = false;
     const double time = millisecondsOf([&] {
-        const bool started = posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0;
+        child = startBeside(name, {}, &actions);
         close(output[1]);
-        shown = started && read(output[0], &sign, 1) == 1 && sign == '\n';
+        shown = read(output[0], &sign, 1) == 1 && sign == '\n';
     });
     close(output[0]);
     posix_spawn_file_actions_destroy(&actions);
@@ -43,9 +41,7 @@ double millisecondsToFirstFrame(const std::string& name) {
 
 void measureLaunch() {
     const Sandbox sandbox;
-    setenv("XDG_DATA_HOME", Files::get().getWritablePath().c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    openWindowsOnTheDisplay();
     // By a relative path, because the loader would split a folder's name at its spaces.
     std::filesystem::current_path(Files::getProgramFolder());
     setenv("LD_PRELOAD", "./first-frame.so", 1);

@@ -41,7 +41,7 @@ void report(std::string_view figure, double value, const Target& target, std::st
     const bool met = strict ? value < target.limit : value <= target.limit;
     const std::string goal = formatted("%s %g %s", strict ? "under" : "at most", target.limit, target.unit);
     std::puts(
-        formatted("%-52s %7.2f %-2s  %-15s  %-4s  %s", figure, value, target.unit, goal, met ? "ok" : "MISS", detail)
+        formatted("%-66s %7.2f %-2s  %-15s  %-4s  %s", figure, value, target.unit, goal, met ? "ok" : "MISS", detail)
             .c_str());
     std::fflush(stdout);
 }

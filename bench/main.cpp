@@ -24,12 +24,21 @@ constexpr Group kGroups[] = {
     {"crowd", measureCrowd},
     {"scenes",
      [] {
-         measureScenes({640, 960}, 8);
+         measureScenes({.window = {640, 960}, .percentileLimit = 8, .lateFrames = true, .buildingLimit = 100});
      }},
     {"large",
      [] {
-         measureScenes({1080, 1920}, 16.7);
+         measureScenes({.window = {1080, 1920}, .percentileLimit = 16.7, .buildingLimit = 100});
      }},
+    {"lean",
+     [] {
+         measureScenes({.window = {640, 960}, .percentileLimit = 8, .oneRasterThread = true, .buildingLimit = 33});
+     }},
+    {"large-lean",
+     [] {
+         measureScenes({.window = {1080, 1920}, .percentileLimit = 16.7, .oneRasterThread = true});
+     }},
+    {"rest", measureRest},
     {"stamp", measureStamp},
     {"saving", measureSaving},
     {"launch", measureLaunch},

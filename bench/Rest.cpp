@@ -1,0 +1,211 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string_view>
+#include <thread>
+
+#include "bench/Figures.h"
+#include "bench/Measure.h"
+#include "bench/Program.h"
+#include "engine/core/Color.h"
+#include "engine/core/Format.h"
+#include "engine/core/Geometry.h"
+#include "tests/support/Sandbox.h"
+
+namespace pearl {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 960;
+
+struct Pixel {
+    int x;
+    int y;
+    Color color;
+};
+
+/// A few pixels of things that stand still, that no other scene has in those places. From the top left corner.
+using Look = std::vector<Pixel>;
+const Look kTitle{{290, 830, {92, 206, 130}}, {350, 860, {67, 187, 106}}};
+const Look kReception{{45, 655, {248, 206, 84}}, {600, 700, {239, 226, 241}}};
+const Look kOpenBar{{150, 25, {173, 40, 102}}, {252, 95, {57, 158, 140}}};
+const Look kMap{{60, 230, {67, 144, 184}}, {165, 240, {110, 215, 154}}};
+
+constexpr Vec2 kPlayButton{320, 845};
+constexpr Vec2 kBarButton{62, 62};
+constexpr Vec2 kMapInBar{252, 60};
+
+/// What a command prints; with `strict`, an error when it fails.
+std::string outputOf(const std::string& command, bool strict = true) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) throw std::runtime_error("cannot run " + command);
+    std::string output;
+    char buffer[1 << 16];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, read);
+    if (pclose(pipe) != 0 && strict) throw std::runtime_error("this has failed: " + command);
+    return output;
+}
+
+constexpr auto kWindowLimit = 60s;
+constexpr auto kSceneLimit = 60s;
+constexpr auto kPoll = 250ms;
+
+/// A program started from here, which ends with this object, and which this object alone waits for.
+class Child final {
+public:
+    explicit Child(pid_t pid) : pid_(pid) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    /// Asks it to end as a window manager would, and makes it when it does not.
+    ~Child() {
+        if (hasEnded()) return;
+        kill(pid_, SIGTERM);
+        for (const auto deadline = std::chrono::steady_clock::now() + 10s; !hasEnded();) {
+            if (std::chrono::steady_clock::now() > deadline) kill(pid_, SIGKILL);
+            std::this_thread::sleep_for(kPoll);
+        }
+    }
+
+    pid_t getPid() const { return pid_; }
+
+    /// Throws when it has ended.
+    void requireRunning(std::string_view when) {
+        if (!hasEnded()) return;
+        throw std::runtime_error(WIFSIGNALED(status_)
+                                     ? formatted("the game has been ended %s by signal %d", when, WTERMSIG(status_))
+                                     : formatted("the game has ended %s, with status %d", when, WEXITSTATUS(status_)));
+    }
+
+private:
+    bool hasEnded() {
+        ended_ = ended_ || waitpid(pid_, &status_, WNOHANG) == pid_;
+        return ended_;
+    }
+
+    pid_t pid_;
+    bool ended_ = false;
+    int status_ = 0;
+};
+
+/// The game's executable in a window of the display.
+class Game final {
+public:
+    Game() : child_(startBeside("pearl-and-ribbon", {"--size", formatted("%dx%d", kWidth, kHeight)})) {
+        for (const auto deadline = std::chrono::steady_clock::now() + kWindowLimit; window_.empty();) {
+            child_.requireRunning("before it opened a window");
+            if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the game has opened no window");
+            std::this_thread::sleep_for(kPoll);
+            const std::string found =
+                outputOf("xdotool search --onlyvisible --name '^Pearl & Ribbon$' 2>/dev/null", false);
+            window_ = found.substr(0, found.find('\n'));
+        }
+    }
+
+    bool shows(const Look& look) const {
+        const std::string screen = outputOf(formatted("import -window %s -depth 8 rgb:-", window_));
+        if (screen.size() != std::size_t{kWidth} * kHeight * 3) return false;
+        constexpr int kTolerance = 12;
+        return std::ranges::all_of(look, [&](const Pixel& pixel) {
+            const auto* rgb = reinterpret_cast<const std::uint8_t*>(&screen[3 * (pixel.y * kWidth + pixel.x)]);
+            return std::abs(rgb[0] - pixel.color.r) <= kTolerance && std::abs(rgb[1] - pixel.color.g) <= kTolerance &&
+                   std::abs(rgb[2] - pixel.color.b) <= kTolerance;
+        });
+    }
+
+    void click(Vec2 place) const {
+        outputOf(formatted("xdotool mousemove --window %s %g %g click 1", window_, place.x, place.y));
+    }
+
+    /// Runs `step` until the window shows that look. Throws when it does not come within the limit, or the game ends.
+    void waitFor(
+        const Look& look, const char* what, const std::function<void()>& step = [] {}) {
+        const auto deadline = std::chrono::steady_clock::now() + kSceneLimit;
+        const std::string when = formatted("before the %s came", what);
+        for (;;) {
+            child_.requireRunning(when);
+            if (shows(look)) return;
+            if (std::chrono::steady_clock::now() > deadline)
+                throw std::runtime_error(formatted("no %s in sight", what));
+            step();
+            std::this_thread::sleep_for(500ms);
+        }
+    }
+
+    /// The processor's seconds that the game spends over this many seconds of the wall's, by its own count.
+    double shareOfACore(std::chrono::seconds span) {
+        const double before = cpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(span);
+        const double spent = cpuSeconds() - before;
+        child_.requireRunning("while it was measured");
+        return spent / std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+private:
+    /// Its user and system time, from the kernel.
+    double cpuSeconds() const {
+        std::ifstream stat(formatted("/proc/%d/stat", child_.getPid()));
+        std::string line;
+        std::getline(stat, line);
+        // The name, in brackets, may hold spaces; the fields after it are counted from the third.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        for (int i = 3; i < 14; ++i) fields >> field;
+        double user = 0;
+        double system = 0;
+        if (!(fields >> user >> system)) throw std::runtime_error("the game's times cannot be read");
+        return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+
+    Child child_;
+    std::string window_;
+};
+
+constexpr auto kMeasured = 10s;
+/// Long enough for what a scene does on its arrival: it then rests until it is touched.
+constexpr auto kSettling = 4s;
+constexpr auto kUnfolding = 1500ms;
+/// Long enough for a scene to fade out and the loading screen to come.
+constexpr auto kLeaving = 3s;
+
+}  // namespace
+
+void measureRest() {
+    const Sandbox sandbox;
+    openWindowsOnTheDisplay();
+    Game game;
+    game.waitFor(kTitle, "title");
+    std::this_thread::sleep_for(kSettling);
+    report("title at rest in a window, 640x960", 100 * game.shareOfACore(kMeasured), {Target::kAtMost, 10, "%"},
+           "of a core");
+
+    // The title leads by way of the map to the reception, from whose bar the map is opened again.
+    game.waitFor(kReception, "reception", [&] {
+        if (!game.shows(kTitle)) return;
+        game.click(kPlayButton);
+        std::this_thread::sleep_for(kLeaving);
+    });
+    std::this_thread::sleep_for(kSettling);
+    game.waitFor(kMap, "map", [&] {
+        // The bar unfolds before it takes another touch.
+        const bool open = game.shows(kOpenBar);
+        game.click(open ? kMapInBar : kBarButton);
+        std::this_thread::sleep_for(open ? kLeaving : kUnfolding);
+    });
+    std::this_thread::sleep_for(kSettling);
+    report("map at rest in a window, 640x960", 100 * game.shareOfACore(kMeasured), {Target::kAtMost, 25, "%"},
+           "of a core");
+}
+
+}  // namespace pearl
