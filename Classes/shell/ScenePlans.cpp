@@ -1,6 +1,5 @@
 #include "Classes/shell/ScenePlans.h"
 
-#include "Classes/shell/GameController.h"
 #include "engine/render/TextureCache.h"
 #include "engine/skeleton/Armature.h"
 

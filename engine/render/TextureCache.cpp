@@ -66,9 +66,7 @@ Texture* TextureCache::load(const std::string& path) {
     if (Texture* texture = find(file)) return texture;
     if (takePrepared(file)) return find(file);
     std::erase(waiting_, file);
-    std::optional<PictureFile> picture = PictureFile::read(path);
-    if (!picture || !canBeDrawn(file, picture->size)) return nullptr;
-    return textures_[file] = make<Texture>(std::move(*picture));
+    return add(file, PictureFile::read(path));
 }
 
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
@@ -127,9 +125,8 @@ bool TextureCache::takePrepared(const std::string& file) {
     std::optional<PictureFile> picture = preparing->second.file.get();
     const bool held = preparing->second.held;
     preparing_.erase(preparing);
-    if (!picture || !canBeDrawn(file, picture->size)) return true;
-    textures_[file] = make<Texture>(std::move(*picture));
-    if (held) prepared_.emplace_back(textures_[file]);
+    Texture* texture = add(file, std::move(picture));
+    if (texture && held) prepared_.emplace_back(texture);
     return true;
 }
 
@@ -189,6 +186,11 @@ Texture* TextureCache::find(const std::string& file) const {
 Texture* TextureCache::add(const std::string& file, const std::optional<Image>& image) {
     if (!image || !canBeDrawn(file, image->getSize())) return nullptr;
     return textures_[file] = make<Texture>(*image);
+}
+
+Texture* TextureCache::add(const std::string& file, std::optional<PictureFile> picture) {
+    if (!picture || !canBeDrawn(file, picture->size)) return nullptr;
+    return textures_[file] = make<Texture>(std::move(*picture));
 }
 
 }  // namespace pearl

@@ -53,7 +53,9 @@ private:
     /// Starts reading what waits, as far as the threads that prepare allow.
     void startPreparations();
     void advancePreparations();
+    /// Null when there is nothing to add, or it is too large to be drawn.
     Texture* add(const std::string& file, const std::optional<Image>& image);
+    Texture* add(const std::string& file, std::optional<PictureFile> picture);
 
     std::function<void(const std::string&)> loadListener_;
     std::map<std::string, Ref<Texture>> textures_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <optional>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Log.h"
@@ -9,6 +10,16 @@
 #include "engine/storage/Files.h"
 
 namespace pearl {
+namespace {
+
+/// None, and logged, when the file cannot be read.
+std::optional<std::string> readFile(const std::string& path) {
+    auto bytes = Files::get().read(path);
+    if (!bytes) Log::badFile(path, "the skeleton cannot be read");
+    return bytes;
+}
+
+}  // namespace
 
 ArmatureLibrary& ArmatureLibrary::get() {
     static ArmatureLibrary library;
@@ -26,16 +37,14 @@ bool ArmatureLibrary::load(const std::string& path) {
         if (skeleton) files_.push_back({path, skeleton});
         return skeleton != nullptr;
     }
-    const auto bytes = Files::get().read(path);
-    if (!bytes) Log::badFile(path, "the skeleton cannot be read");
+    const auto bytes = readFile(path);
     return bytes && read(path, *bytes);
 }
 
 void ArmatureLibrary::prepare(const std::string& path) {
     if (prepared_.contains(path)) return;
     prepared_[path] = std::async(std::launch::async, [path]() -> std::shared_ptr<const Skeleton> {
-        const auto bytes = Files::get().read(path);
-        if (!bytes) Log::badFile(path, "the skeleton cannot be read");
+        const auto bytes = readFile(path);
         return bytes ? Skeleton::read(path, *bytes) : nullptr;
     });
 }
