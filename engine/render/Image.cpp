@@ -4,6 +4,8 @@
 #include <png.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -81,6 +83,26 @@ struct Between {
     int second;
     int share;
 };
+
+/// What `Between::mix` gives halfway, for all four channels at once: each rounded up, and none carried into the next.
+std::uint32_t halfwayOf(std::uint32_t a, std::uint32_t b) {
+    constexpr std::uint32_t kLowSevenBits = 0x7f7f7f7f;
+    return (a | b) - (((a ^ b) >> 1) & kLowSevenBits);
+}
+
+/// Halves an image of even width and height, where every new pixel lies halfway among four old ones.
+void halveEvenly(const Color* from, int width, int height, Color* to) {
+    const auto read = [](const Color* pixel) { return std::bit_cast<std::uint32_t>(*pixel); };
+    for (int row = 0; row < height; row += 2) {
+        const Color* top = from + static_cast<std::size_t>(row) * width;
+        const Color* bottom = top + width;
+        for (int column = 0; column < width; column += 2, ++to) {
+            const std::uint32_t upper = halfwayOf(read(top + column), read(top + column + 1));
+            const std::uint32_t lower = halfwayOf(read(bottom + column), read(bottom + column + 1));
+            *to = std::bit_cast<Color>(halfwayOf(upper, lower));
+        }
+    }
+}
 
 /// Where each pixel's middle lies among those of a line that is twice as long, or one more than that.
 std::vector<Between> halvingOf(int length) {
@@ -168,6 +190,10 @@ Image Image::halved() const {
     const std::vector<Between> columns = halvingOf(width_);
     const std::vector<Between> rows = halvingOf(height_);
     Image half(static_cast<int>(columns.size()), static_cast<int>(rows.size()));
+    if (width_ % 2 == 0 && height_ % 2 == 0) {
+        halveEvenly(pixels_.data(), width_, height_, half.pixels_.data());
+        return half;
+    }
     auto pixel = half.pixels_.begin();
     for (const Between& row : rows) {
         for (const Between& column : columns) {

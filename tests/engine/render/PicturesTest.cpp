@@ -291,6 +291,28 @@ TEST_F(PicturesTest, APreparedPictureIsTakenFromPreparationAndDrawnAsALoadedOne)
     EXPECT_FALSE(TextureCache::get().isLoaded("ahead.png"));
 }
 
+/// Each channel of a pixel halfway between two others is rounded up, and none spills into its neighbour.
+TEST(Halving, AveragesEachChannelOfTwoByTwoPixelsOrTakesTheMiddleOfAnOddLine) {
+    struct Case {
+        int width;
+        std::vector<Color> pixels;
+        Color half;
+    };
+    const Case cases[] = {
+        {2, {{0, 0, 0, 0}, {1, 1, 1, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}}, {1, 1, 1, 1}},
+        {2, {{255, 0, 255, 1}, {254, 1, 0, 0}, {255, 255, 255, 255}, {255, 255, 255, 255}}, {255, 128, 192, 128}},
+        {2, {{255, 255, 255, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}, {254, 254, 254, 254}}, kWhite},
+        {3, {kRed, {10, 20, 30, 40}, kBlue, kRed, {30, 40, 50, 60}, kBlue}, {20, 30, 40, 50}},
+    };
+    for (const Case& each : cases) {
+        Image image(each.width, static_cast<int>(each.pixels.size()) / each.width);
+        std::ranges::copy(each.pixels, image.getPixels().begin());
+        const Image half = image.halved();
+        ASSERT_EQ(half.getSize(), (Size{1, 1}));
+        EXPECT_EQ(half.at(0, 0), each.half) << "of " << image.getWidth() << " by " << image.getHeight();
+    }
+}
+
 TEST_F(PicturesTest, AGlobalOrderLiftsANodeOverLaterOnes) {
     placed(Sprite::create("flag.png"), {20, 20}, placed(Node::create(), {}))->setGlobalZOrder(1);
     placed(ColorLayer::create(kWhite), {});
