@@ -141,13 +141,23 @@ void TextureCache::advancePreparations() {
     }
     startPreparations();
     long share = kUploadedPixelsPerFrame;
+    const auto send = [&share](Texture* texture) {
+        share -= static_cast<long>(texture->width_) * texture->height_;
+        texture->awaitPixels();
+    };
     for (const Ref<Texture>& texture : prepared_) {
         if (share <= 0) break;
         if (!texture->decoding_) continue;
         if (!texture->isDecoded()) break;
-        share -= static_cast<long>(texture->width_) * texture->height_;
-        texture->awaitPixels();
+        send(texture);
     }
+    std::erase_if(unsent_, [&](const Weak<Texture>& weak) {
+        const Ref<Texture> texture = weak.get();
+        if (!texture || !texture->decoding_) return true;
+        if (share <= 0 || !texture->isDecoded()) return false;
+        send(texture);
+        return true;
+    });
 }
 
 void TextureCache::drop(const std::string& path) {
@@ -163,6 +173,7 @@ void TextureCache::clear() {
     waiting_.clear();
     preparing_.clear();
     prepared_.clear();
+    unsent_.clear();
     textures_.clear();
 }
 
@@ -190,7 +201,9 @@ Texture* TextureCache::add(const std::string& file, const std::optional<Image>& 
 
 Texture* TextureCache::add(const std::string& file, std::optional<PictureFile> picture) {
     if (!picture || !canBeDrawn(file, picture->size)) return nullptr;
-    return textures_[file] = make<Texture>(std::move(*picture));
+    Texture* texture = textures_[file] = make<Texture>(std::move(*picture));
+    unsent_.emplace_back(texture);
+    return texture;
 }
 
 }  // namespace pearl

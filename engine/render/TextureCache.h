@@ -65,6 +65,10 @@ private:
     std::map<std::string, Preparing> preparing_;
     /// Held until they are released, in the order in which they were asked for.
     std::vector<Ref<Texture>> prepared_;
+    /// Loaded from files and not yet in GL, in the order in which they were loaded. Those that are decoded are handed
+    /// to GL with the frame's share that the prepared ones leave, so that a picture that shows up some frames after its
+    /// loading, such as one that fades in, costs its first drawing nothing.
+    std::deque<Weak<Texture>> unsent_;
 };
 
 }  // namespace pearl

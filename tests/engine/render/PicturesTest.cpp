@@ -291,6 +291,24 @@ TEST_F(PicturesTest, APreparedPictureIsTakenFromPreparationAndDrawnAsALoadedOne)
     EXPECT_FALSE(TextureCache::get().isLoaded("ahead.png"));
 }
 
+TEST_F(PicturesTest, ALoadedPictureGoesToGlBeforeItIsDrawnAndShowsAsOneDrawnAtOnce) {
+    constexpr Color kVeiled{100, 20, 45, 128};
+    Image(30, 10, kVeiled).save(newAssetPath("later.png"));
+    Image(30, 10, kVeiled).save(newAssetPath("at-once.png"));
+    placed(ColorLayer::create(kWhite), {});
+    const Ref<Sprite> later = Sprite::create("later.png");
+    for (int frame = 0; frame < 500 && !TextureCache::get().isPrepared("later.png"); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runFrames();
+    }
+    EXPECT_TRUE(TextureCache::get().isPrepared("later.png"));
+
+    placed(later.get(), {50, 50});
+    placed(Sprite::create("at-once.png"), {50, 80});
+    EXPECT_NE(readPixel({50, 50}), kWhite);
+    EXPECT_EQ(readPixel({50, 50}), readPixel({50, 80}));
+}
+
 /// Each channel of a pixel halfway between two others is rounded up, and none spills into its neighbour.
 TEST(Halving, AveragesEachChannelOfTwoByTwoPixelsOrTakesTheMiddleOfAnOddLine) {
     struct Case {
