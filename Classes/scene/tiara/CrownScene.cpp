@@ -47,6 +47,8 @@ constexpr ToolPlace kCrackTool{3, 1};
 constexpr Paint kPaints[] = {{{kPaintPage, 2}, "/silver.png"}, {{kPaintPage, 3}, "/gold.png"}};
 
 constexpr float kPickerDelay = 4;
+/// Half-way to the picker, where no other work falls, the jewels' panel is built to be ready when a tiara is chosen.
+constexpr float kJewelPanelDelay = 2;
 constexpr float kTiaraPraiseRest = 5.5f;
 constexpr Vec2 kCrownPosition{320, 660};
 constexpr float kShelfHeight = 200;
@@ -94,6 +96,7 @@ bool CrownScene::init() {
     setBackground("content/bg/tiara_bg.jpg");
     Events::get().onEvent(this, kLogicDoneEvent, [this](const CustomEvent& event) { logicDone(event); });
     run(sequence(delay(kPickerDelay), call([this] { initSelectCrown(); })));
+    run(sequence(delay(kJewelPanelDelay), call([this] { prepareJewelPanel(); })));
     playSound("sound/model/tiara_guide.mp3");
     return true;
 }
@@ -186,9 +189,14 @@ ToolPageControl* CrownScene::loadTools(const std::string& path) {
 }
 
 void CrownScene::initUI() {
+    prepareJewelPanel();
+    addToUILayer(jewelPanel_, kPanelZ);
+}
+
+void CrownScene::prepareJewelPanel() {
+    if (jewelPanel_) return;
     jewelPanel_ = StudioLayer::createWithCSB("studio/ui/wrapping.csb");
     jewelPanel_->rewindAnimation();
-    addToUILayer(jewelPanel_, kPanelZ);
     initCircularScrollView();
 }
 

@@ -45,6 +45,8 @@ private:
     void initTool();
     ToolPageControl* loadTools(const std::string& path);
     void initUI();
+    /// Builds the panel of jewels, off stage, unless it has been built.
+    void prepareJewelPanel();
     void initCircularScrollView();
     static NodeList loadItemData(const std::string& type);
 
