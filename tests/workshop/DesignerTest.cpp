@@ -256,6 +256,27 @@ TEST_F(Designer, TheNewDesignShowsAndSparklesInTheSlotThatTheRingGaveIt) {
     EXPECT_EQ(sparkling[0]->getSize(), Image::load(icon)->getSize());
 }
 
+/// The designer is built ahead while its button shows: tapped at once, or once more after a design, it is whole.
+TEST_F(Designer, OpensWholeHoweverSoonItIsTapped) {
+    const auto countNodes = [](const auto& self, const Node* node) -> std::size_t {
+        std::size_t count = 1;
+        for (const Node* child : node->getChildren()) count += self(self, child);
+        return count;
+    };
+    launchInto(SceneId::Necklace);
+    tapNext();
+    std::vector<std::size_t> counts;
+    for (const float wait : {0.0f, 1.0f, 1.0f}) {
+        runFor(wait);
+        tapWidget("diy_bg");
+        counts.push_back(countNodes(countNodes, waitFor<DesignerLayer>()));
+        runFor(1.2f);
+        finishDesign(*this);
+    }
+    const Ref<DesignerLayer> whole = DIYLayer::create();
+    EXPECT_THAT(counts, testing::Each(countNodes(countNodes, whole.get())));
+}
+
 class DamagedDesigner : public Designer, public testing::WithParamInterface<const char*> {};
 
 TEST_P(DamagedDesigner, CanStillBePaintedAndLeft) {

@@ -8,6 +8,8 @@ namespace pearl {
 class DIYEaringLayer final : public DesignerLayer {
 public:
     static DIYEaringLayer* create() { return makeAndInit<DIYEaringLayer>(); }
+    /// With nothing built yet.
+    static DIYEaringLayer* createUnbuilt() { return make<DIYEaringLayer>(); }
     static constexpr const char* getRootPath() { return "content/DIYEaring"; }
 
     DIYEaringLayer();

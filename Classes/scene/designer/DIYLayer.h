@@ -8,6 +8,8 @@ namespace pearl {
 class DIYLayer final : public DesignerLayer {
 public:
     static DIYLayer* create() { return makeAndInit<DIYLayer>(); }
+    /// With nothing built yet.
+    static DIYLayer* createUnbuilt() { return make<DIYLayer>(); }
     static constexpr const char* getRootPath() { return "content/DIY"; }
 
     DIYLayer();

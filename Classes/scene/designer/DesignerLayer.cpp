@@ -108,15 +108,27 @@ DesignerLayer::DesignerLayer(const Description& description) : description_(desc
 // Building
 
 bool DesignerLayer::init() {
-    initWithCSBFile("studio/ui/DIY.csb");
-    rewindAnimation();
-    setBackground(description_.background);
-    Events::get().onTouch(this, {.began = [](Touch*) { return true; }});
-    initUI();
-    initCircularScrollView();
-    initRotateScrollPan();
-    initAccessory();
+    while (buildPart()) {
+    }
     return true;
+}
+
+bool DesignerLayer::buildPart() {
+    switch (nextPart_) {
+        case Part::Layout:
+            initWithCSBFile("studio/ui/DIY.csb");
+            rewindAnimation();
+            setBackground(description_.background);
+            Events::get().onTouch(this, {.began = [](Touch*) { return true; }});
+            initUI();
+            break;
+        case Part::Strips: initCircularScrollView(); break;
+        case Part::Wheels: initRotateScrollPan(); break;
+        case Part::Accessory: initAccessory(); break;
+        case Part::None: return false;
+    }
+    nextPart_ = static_cast<Part>(static_cast<int>(nextPart_) + 1);
+    return nextPart_ != Part::None;
 }
 
 void DesignerLayer::initUI() {

@@ -32,6 +32,10 @@ public:
         bool opensOnLastItems;
     };
 
+    /// Builds the next part of the designer, and says whether a part is left. One that is built a part a frame, off
+    /// stage, opens with no long frame.
+    bool buildPart();
+
     /// Called once the design has been saved, just before the designer goes.
     void setCallback(std::function<void()> callback) { doneCallback_ = std::move(callback); }
 
@@ -57,9 +61,13 @@ public:
 protected:
     explicit DesignerLayer(const Description& description);
 
+    /// Builds it whole.
     bool init();
 
 private:
+    /// In the order in which they are built.
+    enum class Part { Layout, Strips, Wheels, Accessory, None };
+
     /// A wheel, and the number of the picture at each of its positions.
     struct Wheel {
         Ref<UIRotateScrollPan> picker;
@@ -82,6 +90,7 @@ private:
     const Description& description_;
     std::function<void()> doneCallback_;
     bool done_ = false;
+    Part nextPart_ = Part::Layout;
 
     Ref<CircularScrollView> frameStrip_;
     Ref<CircularScrollView> colorStrip_;

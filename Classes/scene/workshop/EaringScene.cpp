@@ -83,10 +83,8 @@ void EaringScene::onStepChanged() {
     getStrip()->setPosition(getStrip()->getPosition() + (getStep() % 2 == 0 ? kStripLift : -kStripLift));
 }
 
-Node* EaringScene::createDesigner(std::function<void()> done) const {
-    DIYEaringLayer* designer = DIYEaringLayer::create();
-    designer->setCallback(std::move(done));
-    return designer;
+DesignerLayer* EaringScene::createDesigner() const {
+    return DIYEaringLayer::createUnbuilt();
 }
 
 int EaringScene::getNewestDesign() const {

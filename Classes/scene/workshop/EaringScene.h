@@ -26,7 +26,7 @@ private:
     void itemClick(CircularScrollView* strip, long index) override;
     void itemEndCallback(long index, Vec2 point) override;
     void onStepChanged() override;
-    Node* createDesigner(std::function<void()> done) const override;
+    DesignerLayer* createDesigner() const override;
     int getNewestDesign() const override;
 };
 

@@ -108,10 +108,8 @@ void NecklaceScene::onStepChanged() {
     if (isThreading()) scheduleEveryFrame("test_schedule", [this](float) { detectedItemPosition(); });
 }
 
-Node* NecklaceScene::createDesigner(std::function<void()> done) const {
-    DIYLayer* designer = DIYLayer::create();
-    designer->setCallback(std::move(done));
-    return designer;
+DesignerLayer* NecklaceScene::createDesigner() const {
+    return DIYLayer::createUnbuilt();
 }
 
 int NecklaceScene::getNewestDesign() const {

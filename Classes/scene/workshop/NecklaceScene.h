@@ -36,7 +36,7 @@ private:
     void itemMoveCallback(long, Vec2 point) { dragPoint_ = point; }
     void itemEndCallback(long index, Vec2 point) override;
     void onStepChanged() override;
-    Node* createDesigner(std::function<void()> done) const override;
+    DesignerLayer* createDesigner() const override;
     int getNewestDesign() const override;
 
     void detectedItemPosition();

@@ -22,6 +22,10 @@ constexpr float kStripHeight = 112;
 constexpr float kStripSpace = 10;
 constexpr float kHintScale = 0.8f;
 constexpr int kHintIcons = 8;
+/// Long enough for the frames that start a step to pass, and short enough to have the designer built before it can be
+/// tapped.
+constexpr float kDesignerPartInterval = 0.05f;
+constexpr std::string_view kDesignerBuilding = "build designer";
 
 /// Shrinks away and comes back as another icon, for ever.
 Sprite* createHintIcon(const char* icons) {
@@ -40,7 +44,7 @@ void WorkshopScene::onButtonClick(Node* sender, TouchEvent event) {
         nextStep();
     } else if (sender->getName() == "diy_bg") {
         blocked_ = true;
-        addToUILayer(createDesigner([this] { diyCallback(); }), kTopZ);
+        addToUILayer(takeDesigner(), kTopZ);
     }
 }
 
@@ -114,6 +118,7 @@ void WorkshopScene::nextStep() {
     ++step_;
     if (isLeaving()) {
         blocked_ = true;
+        dropDesigner();
         onStepChanged();
         return GameController::getInstance()->enterNextJewelryScene();
     }
@@ -125,15 +130,39 @@ void WorkshopScene::nextStep() {
     designSlots_.clear();
     if (hasDesigns) {
         addDIYItems();
+        if (designerButton_) prepareDesigner();
     } else {
         showItems(adapter_, category_, loadItemData(category_));
+        dropDesigner();
     }
     onStepChanged();
+}
+
+void WorkshopScene::prepareDesigner() {
+    designer_ = createDesigner();
+    designer_->setCallback([this] { diyCallback(); });
+    scheduleEvery(kDesignerBuilding, kDesignerPartInterval, [this](float) {
+        if (!designer_->buildPart()) unschedule(kDesignerBuilding);
+    });
+}
+
+Ref<DesignerLayer> WorkshopScene::takeDesigner() {
+    if (!designer_) prepareDesigner();
+    unschedule(kDesignerBuilding);
+    while (designer_->buildPart()) {
+    }
+    return std::exchange(designer_, nullptr);
+}
+
+void WorkshopScene::dropDesigner() {
+    unschedule(kDesignerBuilding);
+    designer_ = nullptr;
 }
 
 void WorkshopScene::diyCallback() {
     blocked_ = false;
     addDIYItems();
+    prepareDesigner();
 }
 
 void WorkshopScene::addDIYItems() {

@@ -5,6 +5,7 @@
 
 #include "Classes/myComponent/CircularAdapter.h"
 #include "Classes/myComponent/DecorationListView.h"
+#include "Classes/scene/designer/DesignerLayer.h"
 #include "Classes/shell/CommonUICallback.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/Armature.h"
@@ -61,8 +62,8 @@ protected:
     virtual void itemEndCallback(long index, Vec2 point) = 0;
     /// The strip shows the items of a new step, or the last step is over.
     virtual void onStepChanged() = 0;
-    /// A new designer, which calls `done` when it has saved a design.
-    virtual Node* createDesigner(std::function<void()> done) const = 0;
+    /// A new designer, with nothing built yet.
+    virtual DesignerLayer* createDesigner() const = 0;
     /// The slot of the design saved last.
     virtual int getNewestDesign() const = 0;
 
@@ -72,6 +73,11 @@ private:
     void circularScrollViewback();
     void playModelSoundByRandom(const std::vector<std::string>& lines);
     void nextStep();
+    /// Starts building a designer, a part every few frames, while its button shows.
+    void prepareDesigner();
+    /// The designer that is being prepared, built whole.
+    Ref<DesignerLayer> takeDesigner();
+    void dropDesigner();
     void diyCallback();
     void addDIYItems();
     NodeList loadItemData(const std::string& type) const;
@@ -82,6 +88,7 @@ private:
     std::string category_;
     Ref<Armature> armature_;
     Ref<Node> designerButton_;
+    Ref<DesignerLayer> designer_;
     Ref<DecorationListView> strip_;
     Ref<CircularAdapter> adapter_;
     /// The files of the designs at the head of the strip.
