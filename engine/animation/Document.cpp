@@ -107,11 +107,20 @@ Color Field::color(Color fallback) const {
 }
 
 bool readDocument(const std::string& path, std::string_view bytes, const std::function<void(const Field&)>& read) {
+    const auto root = parseDocument(path, bytes);
+    return root && readDocument(path, *root, read);
+}
+
+std::shared_ptr<const nlohmann::json> parseDocument(const std::string& path, std::string_view bytes) {
+    auto json = std::make_shared<nlohmann::json>(nlohmann::json::parse(bytes, nullptr, false));
+    if (!json->is_discarded()) return json;
+    Log::badFile(path, "the file is not valid JSON");
+    return nullptr;
+}
+
+bool readDocument(const std::string& path, const nlohmann::json& root, const std::function<void(const Field&)>& read) {
     try {
-        const auto json = nlohmann::json::parse(bytes, nullptr, false);
-        const Field root(&json, {});
-        if (json.is_discarded()) root.reject("is not valid JSON");
-        read(root);
+        read(Field(&root, {}));
         return true;
     } catch (const Damage& damage) {
         Log::badFile(path, damage.what());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -49,5 +50,9 @@ private:
 
 /// Parses `bytes` and hands the root to `read`. False, and logged under `path`, when either finds the file damaged.
 bool readDocument(const std::string& path, std::string_view bytes, const std::function<void(const Field&)>& read);
+/// The parsing alone, for any thread; null, and logged under `path`, when the bytes are not JSON.
+std::shared_ptr<const nlohmann::json> parseDocument(const std::string& path, std::string_view bytes);
+/// Hands a parsed root to `read`. False, and logged under `path`, when `read` finds the file damaged.
+bool readDocument(const std::string& path, const nlohmann::json& root, const std::function<void(const Field&)>& read);
 
 }  // namespace pearl

@@ -1,11 +1,13 @@
 #include "engine/ui/Layout.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/Document.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
-#include "engine/storage/Files.h"
 #include "engine/ui/AudioComponent.h"
+#include "engine/ui/LayoutLibrary.h"
 #include "engine/ui/Timeline.h"
 #include "engine/ui/Widget.h"
 
@@ -101,28 +103,35 @@ void readChildren(const Field& list, Node* parent, int depth, std::vector<Node*>
     }
 }
 
-}  // namespace
-
-Layout* Layout::load(const std::string& path) {
-    const auto bytes = Files::get().read(path);
-    if (!bytes) Log::badFile(path, "the layout cannot be read");
-    return bytes ? read(path, *bytes) : nullptr;
-}
-
-Layout* Layout::read(const std::string& path, std::string_view bytes) {
-    auto* layout = make<Layout>();
+/// Builds the layout's nodes and its timeline, which is the layout's own.
+bool build(Layout* layout, Ref<Timeline>& timeline, const std::string& path, const nlohmann::json& document) {
     layout->setContentSize(Director::get().getVisibleSize());
     layout->setPassesOpacityOn(true);
-    const bool whole = readDocument(path, bytes, [layout](const Field& root) {
+    return readDocument(path, document, [&](const Field& root) {
         std::vector<Node*> nodes;
         readChildren(root["nodes"].required(), layout, 1, nodes);
         std::vector<std::string> names;
         names.reserve(nodes.size());
         for (const Node* node : nodes) names.push_back(node->getName());
         auto animations = readClips(root["animations"], names);
-        if (!animations.empty()) layout->timeline_ = make<Timeline>(layout, nodes, std::move(animations));
+        if (!animations.empty()) timeline = make<Timeline>(layout, nodes, std::move(animations));
     });
-    return whole ? layout : nullptr;
+}
+
+}  // namespace
+
+Layout* Layout::load(const std::string& path) {
+    const LayoutLibrary::Document document = LayoutLibrary::get().open(path);
+    if (!document) return nullptr;
+    auto* layout = make<Layout>();
+    return build(layout, layout->timeline_, path, *document) ? layout : nullptr;
+}
+
+Layout* Layout::read(const std::string& path, std::string_view bytes) {
+    const LayoutLibrary::Document document = parseDocument(path, bytes);
+    if (!document) return nullptr;
+    auto* layout = make<Layout>();
+    return build(layout, layout->timeline_, path, *document) ? layout : nullptr;
 }
 
 }  // namespace pearl

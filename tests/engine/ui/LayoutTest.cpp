@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include "engine/ui/AudioComponent.h"
+#include "engine/ui/LayoutLibrary.h"
 #include "engine/ui/Timeline.h"
 #include "engine/ui/Widget.h"
 #include "tests/engine/SwatchTest.h"
@@ -134,6 +135,27 @@ TEST_F(LayoutTest, ADamagedFileGivesOneLogLineAndNoLayout) {
     }
     EXPECT_EQ(Layout::load("absent.csb"), nullptr);
     EXPECT_TRUE(loggedOnce("absent.csb"));
+}
+
+TEST_F(LayoutTest, APreparedFileIsBuiltInsteadOfReadUntilItIsReleased) {
+    putAsset("ahead.csb", R"({"nodes": [{"type": "image", "name": "card", "picture": "red.png", "pin": [0.5, 0.5]}]})");
+    LayoutLibrary& library = LayoutLibrary::get();
+    library.prepare("ahead.csb");
+    library.prepare("absent.csb");
+    for (int visit = 0; visit < 2; ++visit) {
+        Layout* layout = put(Layout::load("ahead.csb"));
+        ASSERT_TRUE(layout);
+        runFrames();
+        EXPECT_TRUE(shows(layout->find<Node>("card")->getPosition(), kRed));
+        layout->removeFromParent();
+        removeAsset("ahead.csb");
+    }
+    EXPECT_FALSE(Layout::load("absent.csb"));
+    EXPECT_TRUE(loggedOnce("absent.csb"));
+
+    library.releasePrepared();
+    EXPECT_FALSE(Layout::load("ahead.csb"));
+    EXPECT_TRUE(loggedOnce("ahead.csb"));
 }
 
 }  // namespace
