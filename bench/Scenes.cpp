@@ -27,13 +27,13 @@ constexpr std::pair<SceneId, const char*> kSceneNames[] = {
 constexpr double kFrameMilliseconds = 16.7;
 
 /// The files that the game has written, to tell the frame that has saved a creation. A file may come or go while it
-/// counts, as a save moves its files into place.
+/// counts, as a save moves its files into place. The plans of the scenes are no creation.
 std::size_t countWrittenFiles() {
     std::size_t count = 0;
     std::error_code error;
     for (std::filesystem::recursive_directory_iterator entry(Files::get().getWritablePath(), error), end;
          !error && entry != end; entry.increment(error)) {
-        count += entry->is_regular_file(error);
+        count += entry->is_regular_file(error) && !entry->path().filename().string().starts_with(ScenePlans::kFile);
     }
     return count;
 }

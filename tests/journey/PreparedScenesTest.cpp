@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <thread>
 
 #include "Classes/scene/SceneTable.h"
@@ -6,6 +7,8 @@
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/SceneController.h"
 #include "engine/render/TextureCache.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/LayoutLibrary.h"
 #include "tests/support/game/GameTest.h"
 
 namespace pearl {
@@ -31,11 +34,15 @@ protected:
         for (auto& [id, build] : scenes) {
             build = [this, id = id, build = build] {
                 unprepared_.clear();
+                planned_ = 0;
                 if (const ScenePlans::Plan* plan = GameController::getInstance()->getPlans().find(id)) {
                     for (const std::string& picture : plan->pictures) {
                         if (!isInGl(picture)) unprepared_.push_back(picture);
                     }
-                    planned_ = plan->pictures.size();
+                    for (const std::string& layout : plan->layouts) {
+                        if (!LayoutLibrary::get().isPrepared(layout)) unprepared_.push_back(layout);
+                    }
+                    planned_ = plan->pictures.size() + plan->layouts.size();
                 }
                 return build();
             };
@@ -65,15 +72,15 @@ protected:
 
 class PreparedScenesTest : public Visits, public testing::WithParamInterface<SceneId> {};
 
-TEST_P(PreparedScenesTest, ASecondVisitIsBuiltFromWhatTheLoadingScreenHasPrepared) {
+/// The plans that come with the game cover a new player's first visits, and stay true to the scenes.
+TEST_P(PreparedScenesTest, EveryVisitIsBuiltFromWhatTheLoadingScreenHasPrepared) {
     launchCounting();
-    visit(GetParam());
-    EXPECT_EQ(planned_, 0U) << "nothing is known of a scene before its first visit";
-
-    visit(SceneId::Map);
-    visit(GetParam());
-    EXPECT_GT(planned_, 0U);
-    EXPECT_THAT(unprepared_, testing::IsEmpty());
+    for (int round = 0; round < 2; ++round) {
+        visit(GetParam());
+        EXPECT_GT(planned_, 0U) << "round " << round;
+        EXPECT_THAT(unprepared_, testing::IsEmpty()) << "round " << round;
+        visit(GetParam() == SceneId::Map ? SceneId::Reception : SceneId::Map);
+    }
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
@@ -84,7 +91,9 @@ std::string sceneName(const testing::TestParamInfo<SceneId>& row) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PreparedScenesTest,
-                         testing::Values(SceneId::Reception, SceneId::Crown, SceneId::MakeUp, SceneId::Wrapping),
+                         testing::Values(SceneId::Home, SceneId::Map, SceneId::Reception, SceneId::Crown,
+                                         SceneId::Necklace, SceneId::Earing, SceneId::MakeUp, SceneId::Cashier,
+                                         SceneId::Wrapping),
                          sceneName);
 
 struct Loss {
@@ -112,8 +121,77 @@ TEST_P(LostBeforeTheNextVisit, IsLoggedOnceAndTheSceneOpens) {
 INSTANTIATE_TEST_SUITE_P(Files, LostBeforeTheNextVisit,
                          testing::Values(Loss{SceneId::MakeUp, "content/bg/make_bg.jpg"},
                                          Loss{SceneId::MakeUp, "studio/animation/make/VEXO0718_makeup.ExportJson"},
+                                         Loss{SceneId::MakeUp, "studio/ui/make.csb"},
                                          Loss{SceneId::Crown, "content/crown/plate.png"}),
                          [](const testing::TestParamInfo<Loss>& row) { return std::to_string(row.index); });
+
+std::string keptFile() {
+    return Files::get().getWritablePath() + ScenePlans::kFile;
+}
+
+TEST_F(Visits, WhatAVisitLoadsPlansLaterRunsOfTheSameEditionOfTheGame) {
+    // With no plans of its own, the game can only have the tiara's from the visit.
+    putAsset(ScenePlans::kFile, R"({"scenes": {}})");
+    launchCounting();
+    visit(SceneId::Crown);
+    visit(SceneId::Map);
+    const ScenePlans::Plan* noted = GameController::getInstance()->getPlans().find(SceneId::Crown);
+    ASSERT_TRUE(noted);
+    ASSERT_THAT(noted->pictures, testing::Contains("content/crown/plate.png"));
+
+    // The plans are kept on another thread, which takes wall-clock time.
+    const auto keptTiara = [] {
+        const ScenePlans later;
+        const ScenePlans::Plan* plan = later.find(SceneId::Crown);
+        return plan ? std::optional(*plan) : std::nullopt;
+    };
+    for (int attempt = 0; attempt < kPatientFrames && !keptTiara(); ++attempt) std::this_thread::sleep_for(kPatience);
+    const std::optional<ScenePlans::Plan> kept = keptTiara();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->layouts, noted->layouts);
+    EXPECT_EQ(kept->skeletons, noted->skeletons);
+    EXPECT_EQ(kept->pictures, noted->pictures);
+
+    putAsset(ScenePlans::kFile, R"({"scenes": {"map": {}}})");
+    EXPECT_FALSE(keptTiara()) << "plans kept by another edition are used";
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+struct DamagedPlans {
+    bool kept;
+    const char* bytes;
+};
+
+class DamagedPlansTest : public Visits, public testing::WithParamInterface<DamagedPlans> {};
+
+TEST_P(DamagedPlansTest, AreLoggedOnceByNameAndIgnored) {
+    const auto& [kept, bytes] = GetParam();
+    if (kept) {
+        ASSERT_TRUE(Files::write(keptFile(), bytes));
+    } else {
+        putAsset(ScenePlans::kFile, bytes);
+    }
+    launchCounting();
+    visit(SceneId::Reception);
+    visit(SceneId::Map);
+
+    EXPECT_FALSE(dynamic_cast<LoadingScene*>(Director::get().getRunningScene())) << "the scene has not opened";
+    // Damaged plans kept from a visit leave those that come with the game.
+    EXPECT_EQ(planned_ > 0, kept);
+    const std::vector<std::string> errors = takeErrors();
+    EXPECT_EQ(
+        std::ranges::count_if(errors, [](const std::string& error) { return contains(error, ScenePlans::kFile); }), 1)
+        << testing::PrintToString(errors);
+    EXPECT_EQ(errors.size(), 1U) << testing::PrintToString(errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedPlansTest,
+                         testing::Values(DamagedPlans{false, R"({"scenes": {"map": )"},
+                                         DamagedPlans{false, R"({"scenes": {"attic": {}}})"},
+                                         DamagedPlans{false, R"({"scenes": {"map": {"pictures": [3]}}})"},
+                                         DamagedPlans{true, "[]"},
+                                         DamagedPlans{true, R"({"scenes": {"map": {"layouts": "home.csb"}}})"}),
+                         [](const testing::TestParamInfo<DamagedPlans>& row) { return std::to_string(row.index); });
 
 }  // namespace
 }  // namespace pearl

@@ -24,6 +24,7 @@ RECIPES = {
     ".ExportJson": documents.text,
     ".plist": documents.text,
     ".csv": documents.text,
+    ".json": documents.text,
     ".ttf": documents.copy,
 }
 
