@@ -64,8 +64,8 @@ Texture* TextureCache::load(const std::string& path) {
     const std::string file = fileOf(path);
     if (loadListener_) loadListener_(path);
     if (Texture* texture = find(file)) return texture;
-    if (takePrepared(file)) return find(file);
-    std::erase(waiting_, file);
+    if (takePrepared(file) || failed_.contains(file)) return find(file);
+    std::erase_if(waiting_, [&](const Waiting& waiting) { return waiting.file == file; });
     return add(file, PictureFile::read(path));
 }
 
@@ -89,13 +89,14 @@ void TextureCache::prepare(const std::string& path) {
         if (!std::ranges::count(prepared_, texture, &Ref<Texture>::get)) prepared_.emplace_back(texture);
         return;
     }
-    if (preparing_.contains(file) || std::ranges::count(waiting_, file)) return;
-    waiting_.push_back(file);
+    if (preparing_.contains(file) || std::ranges::count(waiting_, file, &Waiting::file)) return;
+    waiting_.push_back({file, path});
     startPreparations();
 }
 
 void TextureCache::releasePrepared() {
     prepared_.clear();
+    failed_.clear();
     waiting_.clear();
     for (auto& [file, preparing] : preparing_) preparing.held = false;
 }
@@ -103,7 +104,7 @@ void TextureCache::releasePrepared() {
 bool TextureCache::isPrepared(const std::string& path) const {
     const std::string file = fileOf(path);
     const Texture* texture = find(file);
-    if (preparing_.contains(file) || std::ranges::count(waiting_, file)) return false;
+    if (preparing_.contains(file) || std::ranges::count(waiting_, file, &Waiting::file)) return false;
     return !texture || !texture->decoding_;
 }
 
@@ -112,9 +113,9 @@ void TextureCache::startPreparations() {
                            return !texture->isDecoded();
                        });
     for (; busy < preparedAtOnce() && !waiting_.empty(); waiting_.pop_front()) {
-        const std::string& file = waiting_.front();
+        const auto& [file, path] = waiting_.front();
         if (find(file)) continue;
-        preparing_[file] = {std::async(std::launch::async, &PictureFile::read, file)};
+        preparing_[file] = {std::async(std::launch::async, &PictureFile::read, path)};
         ++busy;
     }
 }
@@ -127,6 +128,7 @@ bool TextureCache::takePrepared(const std::string& file) {
     preparing_.erase(preparing);
     Texture* texture = add(file, std::move(picture));
     if (texture && held) prepared_.emplace_back(texture);
+    if (!texture && held) failed_.insert(file);
     return true;
 }
 
@@ -161,7 +163,9 @@ void TextureCache::advancePreparations() {
 }
 
 void TextureCache::drop(const std::string& path) {
-    textures_.erase(fileOf(path));
+    const std::string file = fileOf(path);
+    textures_.erase(file);
+    failed_.erase(file);
 }
 
 void TextureCache::dropUnused() {
@@ -174,6 +178,7 @@ void TextureCache::clear() {
     preparing_.clear();
     prepared_.clear();
     unsent_.clear();
+    failed_.clear();
     textures_.clear();
 }
 

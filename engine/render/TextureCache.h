@@ -5,6 +5,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/render/Image.h"
@@ -46,6 +47,11 @@ public:
 private:
     struct Loading;
     struct Preparing;
+    struct Waiting {
+        std::string file;
+        /// What it is logged by, as its load would log it.
+        std::string path;
+    };
 
     Texture* find(const std::string& file) const;
     /// Takes what a preparation has found of the file, waiting for its reading. False when none is under way.
@@ -61,7 +67,7 @@ private:
     std::map<std::string, Ref<Texture>> textures_;
     std::list<std::shared_ptr<Loading>> loading_;
     /// To be prepared, in the order in which they were asked for.
-    std::deque<std::string> waiting_;
+    std::deque<Waiting> waiting_;
     std::map<std::string, Preparing> preparing_;
     /// Held until they are released, in the order in which they were asked for.
     std::vector<Ref<Texture>> prepared_;
@@ -69,6 +75,8 @@ private:
     /// to GL with the frame's share that the prepared ones leave, so that a picture that shows up some frames after its
     /// loading, such as one that fades in, costs its first drawing nothing.
     std::deque<Weak<Texture>> unsent_;
+    /// Those whose preparation found them missing or damaged, and logged it, until they are released.
+    std::set<std::string> failed_;
 };
 
 }  // namespace pearl
