@@ -4,6 +4,7 @@
 
 #include "Classes/shell/GameController.h"
 #include "engine/animation/Document.h"
+#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
@@ -27,6 +28,7 @@ constexpr std::pair<std::vector<std::string> ScenePlans::Plan::*, const char*> k
     {&ScenePlans::Plan::layouts, "layouts"},
     {&ScenePlans::Plan::skeletons, "skeletons"},
     {&ScenePlans::Plan::pictures, "pictures"},
+    {&ScenePlans::Plan::sounds, "sounds"},
 };
 
 /// Stable from run to run, unlike the standard hash.
@@ -107,6 +109,7 @@ void ScenePlans::startVisit(SceneId id) {
     LayoutLibrary::get().setLoadListener([this](const std::string& path) { note(&Plan::layouts, path); });
     ArmatureLibrary::get().setLoadListener([this](const std::string& path) { note(&Plan::skeletons, path); });
     TextureCache::get().setLoadListener([this](const std::string& path) { note(&Plan::pictures, path); });
+    AudioPlayer::get().setEffectListener([this](const std::string& path) { note(&Plan::sounds, path); });
 }
 
 void ScenePlans::endVisit() {
@@ -122,6 +125,7 @@ void ScenePlans::prepare(SceneId id) const {
     for (const std::string& path : plan->layouts) LayoutLibrary::get().prepare(path);
     for (const std::string& path : plan->skeletons) ArmatureLibrary::get().prepare(path);
     for (const std::string& path : plan->pictures) TextureCache::get().prepare(path);
+    for (const std::string& path : plan->sounds) AudioPlayer::get().prepareEffect(path);
 }
 
 const ScenePlans::Plan* ScenePlans::find(SceneId id) const {
@@ -151,6 +155,7 @@ void ScenePlans::stopNoting() {
     LayoutLibrary::get().setLoadListener({});
     ArmatureLibrary::get().setLoadListener({});
     TextureCache::get().setLoadListener({});
+    AudioPlayer::get().setEffectListener({});
     if (!noting_) return;
     plans();
     (*plans_)[noting_->id] = std::move(noting_->plan);

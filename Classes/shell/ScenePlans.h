@@ -12,15 +12,16 @@ namespace pearl {
 enum class SceneId;
 
 /// What each scene loads on a visit, so that the loading screen before the next one can prepare it: layouts and
-/// skeletons are parsed, and pictures read, decoded and handed to GL, while the loading screen shows. A scene's first
-/// visit is planned from the plans that come with the game; what a visit loads is kept in the writable folder, and
-/// plans the next visit, also in later runs of the same edition of the game.
+/// skeletons are parsed, sounds decoded, and pictures read, decoded and handed to GL, while the loading screen shows. A
+/// scene's first visit is planned from the plans that come with the game; what a visit loads is kept in the writable
+/// folder, and plans the next visit, also in later runs of the same edition of the game.
 class ScenePlans final {
 public:
     struct Plan {
         std::vector<std::string> layouts;
         std::vector<std::string> skeletons;
         std::vector<std::string> pictures;
+        std::vector<std::string> sounds;
     };
 
     /// The plans that come with the game, among the assets, and those kept from visits, in the writable folder.

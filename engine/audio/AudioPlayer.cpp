@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <fstream>
 #include <map>
 
@@ -62,6 +63,7 @@ public:
     Sound* find(const std::string& path) {
         if (path.empty()) return nullptr;
         if (const auto place = sounds_.find(path); place != sounds_.end()) return place->second.get();
+        std::erase(waiting_, path);
 
         const std::string file = Files::get().resolve(path);
         Sound* sound = file.empty() ? nullptr : load_(file.c_str());
@@ -71,17 +73,31 @@ public:
         return sound;
     }
 
+    /// To be read by `prepareNext`, unless it is asked for before.
+    void prepare(const std::string& path) {
+        if (!path.empty() && !sounds_.contains(path) && !std::ranges::count(waiting_, path)) waiting_.push_back(path);
+    }
+
+    void prepareNext() {
+        if (!waiting_.empty()) find(std::string(waiting_.front()));
+    }
+
     template <class Predicate>
     void dropIf(Predicate isUnwanted) {
+        waiting_.clear();
         std::erase_if(sounds_, [&](const auto& entry) { return isUnwanted(entry.second.get()); });
     }
 
-    void clear() { sounds_.clear(); }
+    void clear() {
+        waiting_.clear();
+        sounds_.clear();
+    }
 
 private:
     Sound* (*load_)(const char*);
     void (*free_)(Sound*);
     std::map<std::string, std::shared_ptr<Sound>> sounds_;
+    std::deque<std::string> waiting_;
 };
 
 }  // namespace
@@ -180,6 +196,7 @@ std::string AudioPlayer::getPlayingMusic() const {
 }
 
 AudioPlayer::SoundId AudioPlayer::playEffect(const std::string& path, bool loop) {
+    if (effectListener_) effectListener_(path);
     Mix_Chunk* effect = mixer().effects.find(path);
     if (!effect) return 0;
     const int channel = mixer().pickChannel();
@@ -203,7 +220,16 @@ void AudioPlayer::stopAllEffects() {
 }
 
 void AudioPlayer::preloadEffect(const std::string& path) {
+    if (effectListener_) effectListener_(path);
     mixer().effects.find(path);
+}
+
+void AudioPlayer::prepareEffect(const std::string& path) {
+    mixer().effects.prepare(path);
+}
+
+void AudioPlayer::update() {
+    if (mixer_) mixer_->effects.prepareNext();
 }
 
 void AudioPlayer::dropSilentEffects() {

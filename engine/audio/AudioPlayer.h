@@ -36,6 +36,16 @@ public:
     void stopEffect(SoundId id);
     void stopAllEffects();
     void preloadEffect(const std::string& path);
+    /// Reads and decodes the effect in a later frame, one effect a frame, so that playing it first costs nothing. It is
+    /// then kept as a played one is, and one that has not been decoded before `dropSilentEffects` is not. A missing
+    /// file is logged once. The decoder cannot be trusted on other threads.
+    void prepareEffect(const std::string& path);
+    /// Decodes the next effect that is to be prepared; the director calls it each frame.
+    void update();
+    /// Told of the path of each effect as it is asked for, to be played or preloaded.
+    void setEffectListener(std::function<void(const std::string& path)> listener) {
+        effectListener_ = std::move(listener);
+    }
     /// Frees the decoded effects that are not playing. Each is read again when it is next asked for.
     void dropSilentEffects();
     std::vector<std::string> getLoopingEffects() const;
@@ -64,6 +74,7 @@ private:
 
     std::unique_ptr<Mixer> mixer_;
     std::function<void(const Started&)> listener_;
+    std::function<void(const std::string&)> effectListener_;
     float musicVolume_ = 1;
     float effectsVolume_ = 1;
     bool suspended_ = false;

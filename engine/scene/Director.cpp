@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Events.h"
@@ -88,6 +89,7 @@ void Director::runFrame(bool seen) {
     const float seconds = takeFrameTime();
     Events::get().deliverMoves();
     TextureCache::get().update();
+    AudioPlayer::get().update();
     if (const auto request = std::exchange(request_, std::nullopt)) changeScene(*request);
     Scheduler::get().update(seconds);
     advanceTransition(seconds);

@@ -48,6 +48,26 @@ TEST_F(AudioTest, OnlySilentEffectsAreDropped) {
     expectError("silent.mp3");
 }
 
+TEST_F(AudioTest, APreparedEffectIsDecodedInALaterFrameUnlessTheSilentOnesAreDroppedFirst) {
+    for (const char* path : {"ahead.mp3", "late.mp3"}) putAsset(path, Files::get().read(kEffect).value());
+    audio_.prepareEffect("ahead.mp3");
+    audio_.update();
+    removeAsset("ahead.mp3");
+    EXPECT_NE(audio_.playEffect("ahead.mp3"), 0u);
+
+    audio_.prepareEffect("late.mp3");
+    audio_.dropSilentEffects();
+    audio_.update();
+    removeAsset("late.mp3");
+    EXPECT_EQ(audio_.playEffect("late.mp3"), 0u);
+    expectError("late.mp3");
+
+    audio_.prepareEffect("absent.mp3");
+    audio_.update();
+    EXPECT_EQ(audio_.playEffect("absent.mp3"), 0u);
+    expectError("absent.mp3");
+}
+
 TEST_F(AudioTest, TheBackgroundSilencesEverythingAndWakesOnlyWhatWasPlaying) {
     // The mixer marks a pause with SDL's time, and takes a time of 0 for no pause.
     while (SDL_GetTicks() == 0) SDL_Delay(1);
