@@ -24,6 +24,10 @@ constexpr std::pair<SceneId, const char*> kSceneNames[] = {
 
 using Plans = std::map<SceneId, ScenePlans::Plan>;
 
+/// The loading screen decodes sounds on the main thread, each costing its frame some milliseconds, so only the first
+/// one of a visit is planned: the one that the scene plays as it is built. Later ones come one at a time.
+constexpr std::size_t kPlannedSounds = 1;
+
 constexpr std::pair<std::vector<std::string> ScenePlans::Plan::*, const char*> kLists[] = {
     {&ScenePlans::Plan::layouts, "layouts"},
     {&ScenePlans::Plan::skeletons, "skeletons"},
@@ -109,7 +113,9 @@ void ScenePlans::startVisit(SceneId id) {
     LayoutLibrary::get().setLoadListener([this](const std::string& path) { note(&Plan::layouts, path); });
     ArmatureLibrary::get().setLoadListener([this](const std::string& path) { note(&Plan::skeletons, path); });
     TextureCache::get().setLoadListener([this](const std::string& path) { note(&Plan::pictures, path); });
-    AudioPlayer::get().setEffectListener([this](const std::string& path) { note(&Plan::sounds, path); });
+    AudioPlayer::get().setEffectListener([this](const std::string& path) {
+        if (noting_->plan.sounds.size() < kPlannedSounds) note(&Plan::sounds, path);
+    });
 }
 
 void ScenePlans::endVisit() {
