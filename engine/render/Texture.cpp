@@ -5,6 +5,7 @@
 
 #include <future>
 
+#include "engine/core/Threads.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
 
@@ -52,6 +53,7 @@ Texture::Texture(PictureFile file) : Texture(0, 0) {
     height_ = static_cast<int>(file.size.height);
     const auto decode = [width = width_, height = height_,
                          asBgra = Renderer::get().isSoftware()](const PictureFile& whole) {
+        giveWayToFrames();
         std::optional<Image> image = Image::decode(whole);
         return Pixels(image ? std::move(*image) : Image(width, height), asBgra);
     };

@@ -1,10 +1,13 @@
 #include "engine/render/TextureCache.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <future>
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/render/PictureFile.h"
 #include "engine/storage/Files.h"
 
@@ -16,9 +19,15 @@ constexpr int kPatientFrames = 10;
 constexpr int kLargestSide = 8192;
 /// How many prepared pixels are handed to GL in one frame: about a millisecond of copying with software GL.
 constexpr long kUploadedPixelsPerFrame = 1 << 20;
-/// How many prepared pictures are read or decoded at once: half the cores, so that the other half draw the frames.
+/// How many prepared pictures are read or decoded at once: half the cores that the game may run on, so that the other
+/// half draw the frames.
 std::size_t preparedAtOnce() {
-    static const std::size_t count = std::max(2U, std::thread::hardware_concurrency() / 2);
+    static const std::size_t count = [] {
+        cpu_set_t cores;
+        const int usable =
+            sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : std::thread::hardware_concurrency();
+        return std::max<std::size_t>(2, usable / 2);
+    }();
     return count;
 }
 
@@ -115,7 +124,10 @@ void TextureCache::startPreparations() {
     for (; busy < preparedAtOnce() && !waiting_.empty(); waiting_.pop_front()) {
         const auto& [file, path] = waiting_.front();
         if (find(file)) continue;
-        preparing_[file] = {std::async(std::launch::async, &PictureFile::read, path)};
+        preparing_[file] = {std::async(std::launch::async, [path] {
+            giveWayToFrames();
+            return PictureFile::read(path);
+        })};
         ++busy;
     }
 }
