@@ -71,6 +71,18 @@ class Commands(unittest.TestCase):
                 self.assertEqual((result.returncode, self.calls("pearl")), (0, []))
                 self.assertIn("Tour", self.calls("ctest")[0])
 
+    def test_play_makes_the_plans_of_the_scenes_again_and_bakes_them(self):
+        making = "python3 tools/plans --jobs 3 build/release/round_plans assets/shell/scene_plans.json"
+        result = self.command("play", "--plans", display="")
+        self.assertEqual(result.returncode, 0)
+        self.assertIn("--target round_plans", self.calls("cmake")[-1])
+        self.assertEqual(self.calls()[-2:], [making, "python3 tools/bake --jobs 3"])
+        self.assertEqual(self.calls("pearl") + self.calls("ctest"), [])
+
+        self.fake("bin/python3", '[ "$1" != tools/plans ]')
+        self.assertEqual(self.command("play", "--plans").returncode, 1)
+        self.assertEqual(self.calls()[-1], making)
+
     def test_nothing_runs_after_a_failed_build_or_bake(self):
         for broken in ("bin/cmake", "bin/python3"):
             self.fake(broken, "exit 1")
