@@ -70,16 +70,36 @@ protected:
     std::size_t planned_ = 0;
 };
 
+/// What `noted` names and `planned` does not.
+std::vector<std::string> unplanned(const ScenePlans::Plan& noted, const ScenePlans::Plan& planned) {
+    std::vector<std::string> paths;
+    for (auto list : {&ScenePlans::Plan::layouts, &ScenePlans::Plan::skeletons, &ScenePlans::Plan::pictures,
+                      &ScenePlans::Plan::sounds}) {
+        std::ranges::copy_if(noted.*list, std::back_inserter(paths), [&](const std::string& path) {
+            return std::ranges::find(planned.*list, path) == (planned.*list).end();
+        });
+    }
+    return paths;
+}
+
 class PreparedScenesTest : public Visits, public testing::WithParamInterface<SceneId> {};
 
 /// The plans that come with the game cover a new player's first visits, and stay true to the scenes.
 TEST_P(PreparedScenesTest, EveryVisitIsBuiltFromWhatTheLoadingScreenHasPrepared) {
     launchCounting();
+    const ScenePlans::Plan* shipped = GameController::getInstance()->getPlans().find(GetParam());
+    ASSERT_TRUE(shipped);
+    const ScenePlans::Plan planned = *shipped;
     for (int round = 0; round < 2; ++round) {
         visit(GetParam());
         EXPECT_GT(planned_, 0U) << "round " << round;
         EXPECT_THAT(unprepared_, testing::IsEmpty()) << "round " << round;
         visit(GetParam() == SceneId::Map ? SceneId::Reception : SceneId::Map);
+        if (round == 0) {
+            EXPECT_THAT(unplanned(*GameController::getInstance()->getPlans().find(GetParam()), planned),
+                        testing::IsEmpty())
+                << "the plans that come with the game are stale: ./play --plans makes them again";
+        }
     }
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
