@@ -85,6 +85,7 @@ struct AffineTransform {
     static AffineTransform placing(Vec2 position, Vec2 rotation, Vec2 scale);
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    constexpr bool operator==(const AffineTransform&) const = default;
     /// The upright bounds of the mapped rectangle.
     Rect boundsOf(const Rect& rect) const;
     /// A transform that flattens everything has none; its inverse maps every point far out of sight.

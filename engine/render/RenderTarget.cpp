@@ -22,6 +22,7 @@ void RenderTarget::bind() {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     texture_->mipmapsFresh_ = false;
     texture_->opaque_ = false;
+    ++texture_->revision_;
 }
 
 void RenderTarget::attachStencil() {

@@ -181,6 +181,7 @@ void Renderer::finishScreen(const Rect& viewport, Size window) {
 void Renderer::draw(const Quad& whole) {
     if (!isDrawing()) return;
     if (whole.texture) whole.texture->awaitPixels();
+    if (recording_) return recording_->quads.push_back(whole);
     const Quad quad = withoutMargins(whole);
     const Rect shown = shownPartOf(quad);
     if (shown.width <= 0) return;
@@ -197,11 +198,11 @@ void Renderer::draw(const Quad& whole) {
 }
 
 void Renderer::drawLast(int order, std::function<void()> drawing) {
-    if (!passes_.empty()) passes_.back().postponed.emplace(order, std::move(drawing));
+    if (!passes_.empty() && !spoilsRecording()) passes_.back().postponed.emplace(order, std::move(drawing));
 }
 
 void Renderer::drawInside(const Rect& area, const std::function<void()>& content) {
-    if (!isDrawing()) return content();
+    if (!isDrawing() || spoilsRecording()) return content();
     flush();
     const std::optional<Rect> outer = passes_.back().scissor;
     passes_.back().scissor = area.intersection(outer.value_or(Rect::from({}, passes_.back().size)));
@@ -211,14 +212,13 @@ void Renderer::drawInside(const Rect& area, const std::function<void()>& content
 }
 
 void Renderer::drawMasked(const std::function<void()>& mask, float threshold, const std::function<void()>& content) {
-    if (!isDrawing()) return content();
+    if (!isDrawing() || spoilsRecording()) return content();
     flush();
     if (passes_.back().maskDepth == 0) {
-        bindPass();
-        if (RenderTarget* target = passes_.back().target) target->attachStencil();
-        glClear(GL_STENCIL_BUFFER_BIT);
+        startMasking(mask, threshold);
+    } else {
+        changeMask(mask, threshold, +1);
     }
-    changeMask(mask, threshold, +1);
     content();
     if (passes_.back().maskDepth > 1) return changeMask(mask, threshold, -1);
 
@@ -229,7 +229,7 @@ void Renderer::drawMasked(const std::function<void()>& mask, float threshold, co
 }
 
 void Renderer::clear(Color color) {
-    if (!isDrawing()) return;
+    if (!isDrawing() || spoilsRecording()) return;
     flush();
     bindPass();
     glClearColor(toShare(color.r), toShare(color.g), toShare(color.b), toShare(color.a));
@@ -283,6 +283,7 @@ unsigned int Renderer::takeGlError() {
 }
 
 void Renderer::beginPass(Pass pass) {
+    spoilsRecording();
     flush();
     pass.unseen = pass.unseen || !plain_ || !tinted_ || !flat_;
     passes_.push_back(std::move(pass));
@@ -398,6 +399,70 @@ void Renderer::changeMask(const std::function<void()>& mask, float threshold, in
     flush();
     passes_.back().maskStep = 0;
     passes_.back().maskDepth += step;
+}
+
+/// Drawing a mask takes software GL off its short cut for every pixel that the mask covers, and the stencil buffer of a
+/// target keeps what it held in the frame before. So an outermost mask that is drawn as before, from the same
+/// pictures, into the same part of the same target, is not drawn again. The stencil is changed nowhere else, and a
+/// nested mask takes its own step back before the outermost one ends.
+void Renderer::startMasking(const std::function<void()>& mask, float threshold) {
+    RenderTarget* target = passes_.back().target;
+    std::optional<KeptMask> drawn;
+    if (target) {
+        MaskDrawing drawing = recordMask(mask);
+        if (drawing.complete) {
+            drawn.emplace();
+            drawn->target = target;
+            drawn->quads = std::move(drawing.quads);
+            drawn->threshold = threshold;
+            drawn->scissor = passes_.back().scissor;
+            for (const Quad& quad : drawn->quads) {
+                drawn->textures.emplace_back(quad.texture);
+                drawn->revisions.push_back(quad.texture ? quad.texture->revision_ : 0);
+            }
+        }
+    }
+    bindPass();
+    if (target) target->attachStencil();
+
+    const auto kept = std::ranges::find(keptMasks_, target, [](const KeptMask& held) { return held.target.get(); });
+    if (drawn && kept != keptMasks_.end() && kept->holds(*drawn)) {
+        for (const Quad& quad : drawn->quads) {
+            if (const Rect shown = shownPartOf(withoutMargins(quad)); shown.width > 0) addInk(shown);
+        }
+        passes_.back().maskDepth = 1;
+        return;
+    }
+    std::erase_if(keptMasks_, [target](const KeptMask& held) { return !held.target || held.target == target; });
+    glClear(GL_STENCIL_BUFFER_BIT);
+    if (!drawn) return changeMask(mask, threshold, +1);
+    const auto drawAgain = [&] {
+        for (const Quad& quad : drawn->quads) draw(quad);
+    };
+    changeMask(drawAgain, threshold, +1);
+    keptMasks_.push_back(*std::move(drawn));
+}
+
+Renderer::MaskDrawing Renderer::recordMask(const std::function<void()>& mask) {
+    MaskDrawing drawing;
+    recording_ = &drawing;
+    mask();
+    recording_ = nullptr;
+    return drawing;
+}
+
+/// While a mask is being recorded, anything but a quad makes it one to draw as it comes, and does nothing yet.
+bool Renderer::spoilsRecording() {
+    if (!recording_) return false;
+    recording_->complete = false;
+    return true;
+}
+
+bool Renderer::KeptMask::holds(const KeptMask& other) const {
+    const bool picturesStand = std::ranges::equal(
+        textures, other.quads, [](const Weak<Texture>& kept, const Quad& quad) { return kept.get() == quad.texture; });
+    return target == other.target && quads == other.quads && picturesStand && revisions == other.revisions &&
+           threshold == other.threshold && scissor == other.scissor;
 }
 
 }  // namespace pearl

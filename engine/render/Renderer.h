@@ -26,6 +26,8 @@ struct Quad {
     Blend blend{};
     /// Null for the stock program.
     ShaderProgram* program = nullptr;
+
+    bool operator==(const Quad&) const = default;
 };
 
 /// Draws quads in the order given, in as few GL calls as it can, to the screen or into a target.
@@ -91,6 +93,25 @@ private:
         std::multimap<int, std::function<void()>> postponed{};
     };
 
+    /// The quads of a mask, as given. One that draws anything else is not complete, and is drawn as it comes.
+    struct MaskDrawing {
+        std::vector<Quad> quads;
+        bool complete = true;
+    };
+
+    /// What the stencil buffer of a target holds since an earlier frame.
+    struct KeptMask {
+        Weak<RenderTarget> target;
+        std::vector<Quad> quads;
+        /// Those of the quads' pictures, which may have changed since.
+        std::vector<Weak<Texture>> textures;
+        std::vector<int> revisions;
+        float threshold = 0;
+        std::optional<Rect> scissor;
+
+        bool holds(const KeptMask& other) const;
+    };
+
     struct Batch {
         Ref<Texture> texture;
         Ref<ShaderProgram> program;
@@ -110,10 +131,15 @@ private:
     void bindPass();
     void applyClipping();
     void changeMask(const std::function<void()>& mask, float threshold, int step);
+    void startMasking(const std::function<void()>& mask, float threshold);
+    MaskDrawing recordMask(const std::function<void()>& mask);
+    bool spoilsRecording();
 
     std::vector<Pass> passes_;
     std::vector<Vertex> vertices_;
     Batch batch_;
+    MaskDrawing* recording_ = nullptr;
+    std::vector<KeptMask> keptMasks_;
     Ref<ShaderProgram> plain_;
     Ref<ShaderProgram> tinted_;
     Ref<ShaderProgram> flat_;

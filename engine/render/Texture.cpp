@@ -86,11 +86,13 @@ void Texture::update(const Image& image) {
 void Texture::setSmooth(bool smooth) {
     Renderer::get().flush();
     smooth_ = smooth;
+    ++revision_;
 }
 
 void Texture::generateMipmaps() {
     Renderer::get().flush();
     mipmapped_ = true;
+    ++revision_;
 }
 
 bool Texture::isDecoded() const {
@@ -116,6 +118,7 @@ void Texture::upload(int width, int height, const void* pixels) {
     height_ = height;
     ink_ = Rect::from({}, getSize());
     mipmapsFresh_ = false;
+    ++revision_;
 }
 
 /// Software GL's own way compiles programs that it does not cache, and so stalls the game for a tenth of a second.

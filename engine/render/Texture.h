@@ -65,6 +65,8 @@ private:
     bool smooth_ = true;
     bool mipmapped_ = false;
     bool mipmapsFresh_ = false;
+    /// Counts the changes to the pixels and to how they are sampled.
+    int revision_ = 0;
 };
 
 }  // namespace pearl

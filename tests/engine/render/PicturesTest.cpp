@@ -1,5 +1,6 @@
 #include <GLES2/gl2.h>
 
+#include <functional>
 #include <thread>
 
 #include "engine/platform/View.h"
@@ -96,6 +97,33 @@ TEST_F(PicturesTest, StencilsNestInsideATargetThatTheScreensScissorDoesNotReach)
     const Image picture = canvas->readPixels();
     for (const Vec2 inside : {Vec2{10, 10}, {25, 30}}) EXPECT_EQ(pixelAt(picture, inside), kWhite) << inside;
     for (const Vec2 outside : {Vec2{10, 30}, {35, 10}, {10, 50}}) EXPECT_EQ(pixelAt(picture, outside).a, 0) << outside;
+}
+
+// The screen's stencil keeps a mask from one frame to the next, and must not keep one that has changed.
+TEST_F(PicturesTest, AMaskThatChangesBetweenFramesClipsByItsNewShape) {
+    const auto move = [](ClippingNode*, Sprite* flag) { flag->setPosition({40, 0}); };
+    const auto tighten = [](ClippingNode* clip, Sprite*) { clip->setAlphaThreshold(1); };
+    const auto repaint = [](ClippingNode*, Sprite* flag) { flag->getTexture()->update(Image(40, 40, kRed)); };
+    const struct {
+        const char* change;
+        std::function<void(ClippingNode*, Sprite*)> make;
+        Vec2 location;
+        Color shown;
+    } cases[] = {
+        {"moved", move, {130, 90}, kWhite},
+        {"stricter", tighten, {110, 110}, kBlack},
+        // Last, since the cached picture stays repainted.
+        {"repainted", repaint, {90, 110}, kWhite},
+    };
+    for (const auto& [change, make, location, shown] : cases) {
+        Sprite* flag = Sprite::create("flag.png");
+        ClippingNode* clip = placed(ClippingNode::create(flag), {100, 100});
+        placed(ColorLayer::create(kWhite, {200, 200}), {-100, -100}, clip);
+        EXPECT_NE(pixelAt(readScreen(), location), shown) << change;
+        make(clip, flag);
+        EXPECT_EQ(pixelAt(readScreen(), location), shown) << change;
+        clip->removeFromParent();
+    }
 }
 
 TEST_F(PicturesTest, ScissorsNestAndEndWithTheirNode) {
