@@ -139,6 +139,10 @@ const ScenePlans::Plan* ScenePlans::find(SceneId id) const {
     return plan == plans().end() ? nullptr : &plan->second;
 }
 
+std::string ScenePlans::describe() const {
+    return writePlans(plans(), edition_);
+}
+
 const std::map<SceneId, ScenePlans::Plan>& ScenePlans::plans() const {
     if (plans_) return *plans_;
     plans_.emplace();
@@ -178,7 +182,7 @@ void ScenePlans::note(std::vector<std::string> Plan::*list, const std::string& p
 /// Written on another thread, as it waits for the disk.
 void ScenePlans::keep() {
     if (writing_.valid()) writing_.wait();
-    writing_ = std::async(std::launch::async, [file = keptFile(), bytes = writePlans(*plans_, edition_)] {
+    writing_ = std::async(std::launch::async, [file = keptFile(), bytes = describe()] {
         if (!Files::write(file, bytes)) Log::debug("The plans of the scenes cannot be kept in %s", file);
     });
 }

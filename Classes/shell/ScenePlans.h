@@ -40,6 +40,8 @@ public:
     /// Null when nothing is known of the scene. The plans are read when first needed; a damaged file of plans is
     /// logged once and ignored.
     const Plan* find(SceneId id) const;
+    /// The plans of the visits that have ended, as they are kept: JSON, a scene a line.
+    std::string describe() const;
 
 private:
     struct Noting {

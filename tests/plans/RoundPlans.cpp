@@ -3,52 +3,12 @@
 
 #include "Classes/scene/title/HomeScene.h"
 #include "Classes/shell/GameController.h"
-#include "engine/core/Format.h"
 #include "tests/support/play/Map.h"
 #include "tests/support/play/Title.h"
 #include "tests/support/play/Tour.h"
 
 namespace pearl {
 namespace {
-
-constexpr std::pair<SceneId, const char*> kScenes[] = {
-    {SceneId::Home, "title"},      {SceneId::Map, "map"},           {SceneId::Reception, "reception"},
-    {SceneId::Crown, "tiara"},     {SceneId::Necklace, "necklace"}, {SceneId::Earing, "earrings"},
-    {SceneId::MakeUp, "makeover"}, {SceneId::Cashier, "cashier"},   {SceneId::Wrapping, "wrapping"},
-};
-
-constexpr std::pair<std::vector<std::string> ScenePlans::Plan::*, const char*> kLists[] = {
-    {&ScenePlans::Plan::layouts, "layouts"},
-    {&ScenePlans::Plan::skeletons, "skeletons"},
-    {&ScenePlans::Plan::pictures, "pictures"},
-    {&ScenePlans::Plan::sounds, "sounds"},
-};
-
-std::string inQuotes(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char letter : text) {
-        if (letter == '"' || letter == '\\') quoted += '\\';
-        quoted += letter;
-    }
-    return quoted + '"';
-}
-
-/// A scene a line, in the order of the game's plans, each list in the order in which the round loaded it.
-std::string writePlans(const ScenePlans& plans) {
-    std::string scenes;
-    for (const auto& [id, name] : kScenes) {
-        const ScenePlans::Plan* plan = plans.find(id);
-        if (!plan) continue;
-        std::string lists;
-        for (const auto& [list, key] : kLists) {
-            std::string paths;
-            for (const std::string& path : plan->*list) paths += (paths.empty() ? "" : ", ") + inQuotes(path);
-            lists += formatted("%s%s: [%s]", lists.empty() ? "" : ", ", inQuotes(key), paths);
-        }
-        scenes += formatted("%s\n %s: {%s}", scenes.empty() ? "" : ",", inQuotes(name), lists);
-    }
-    return "{" + scenes + "\n}\n";
-}
 
 /// A new player's round with a customer, from the title on, by touches, and back to the title and the map. What each
 /// scene loaded on its last visit that has ended is written, as the game keeps it, to the file that PEARL_ROUND_PLANS
@@ -71,7 +31,7 @@ TEST_P(Round, NotesWhatEachSceneLoads) {
     waitFor<HomeScene>();
     playTitle(*this);
 
-    std::ofstream(file) << writePlans(GameController::getInstance()->getPlans());
+    std::ofstream(file) << GameController::getInstance()->getPlans().describe();
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
