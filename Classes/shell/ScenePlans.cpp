@@ -110,6 +110,7 @@ ScenePlans::~ScenePlans() {
 void ScenePlans::startVisit(SceneId id) {
     stopNoting();
     noting_ = Noting{id, {}, {}};
+    TextureCache::get().setPlaying(true);
     LayoutLibrary::get().setLoadListener([this](const std::string& path) { note(&Plan::layouts, path); });
     ArmatureLibrary::get().setLoadListener([this](const std::string& path) { note(&Plan::skeletons, path); });
     TextureCache::get().setLoadListener([this](const std::string& path) { note(&Plan::pictures, path); });
@@ -126,6 +127,7 @@ void ScenePlans::endVisit() {
 }
 
 void ScenePlans::prepare(SceneId id) const {
+    TextureCache::get().setPlaying(false);
     const Plan* plan = find(id);
     if (!plan) return;
     for (const std::string& path : plan->layouts) LayoutLibrary::get().prepare(path);

@@ -154,7 +154,7 @@ void TextureCache::advancePreparations() {
         if (read) takePrepared(file);
     }
     startPreparations();
-    long share = kUploadedPixelsPerFrame;
+    long share = playing_ ? kUploadedPixelsPerFrame / 4 : kUploadedPixelsPerFrame;
     const auto send = [&share](Texture* texture) {
         share -= static_cast<long>(texture->width_) * texture->height_;
         texture->awaitPixels();

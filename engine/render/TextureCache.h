@@ -32,6 +32,9 @@ public:
     void setLoadListener(std::function<void(const std::string& path)> listener) { loadListener_ = std::move(listener); }
     /// Prepared pictures that nothing uses go with the next `dropUnused`.
     void releasePrepared();
+    /// While a scene plays, pictures that are ready go to GL a quarter as fast as while a loading screen shows, so that
+    /// the scene's own frames stay light.
+    void setPlaying(bool playing) { playing_ = playing; }
     /// Whether the picture is in GL, or has failed.
     bool isPrepared(const std::string& path) const;
 
@@ -75,6 +78,7 @@ private:
     /// to GL with the frame's share that the prepared ones leave, so that a picture that shows up some frames after its
     /// loading, such as one that fades in, costs its first drawing nothing.
     std::deque<Weak<Texture>> unsent_;
+    bool playing_ = false;
     /// Those whose preparation found them missing or damaged, and logged it, until they are released.
     std::set<std::string> failed_;
 };
