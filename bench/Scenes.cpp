@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 
 #include "Classes/scene/SceneTable.h"
 #include "Classes/scene/common/Creations.h"
@@ -17,11 +18,10 @@
 namespace pearl {
 namespace {
 
-constexpr std::pair<SceneId, const char*> kSceneNames[] = {
-    {SceneId::Home, "title"},      {SceneId::Map, "map"},           {SceneId::Reception, "reception"},
-    {SceneId::Crown, "tiara"},     {SceneId::Necklace, "necklace"}, {SceneId::Earing, "earrings"},
-    {SceneId::MakeUp, "makeover"}, {SceneId::Cashier, "cashier"},   {SceneId::Wrapping, "wrapping"},
-};
+/// The scenes of a round: the debug scene is in none.
+auto roundScenes() {
+    return kSceneNames | std::views::filter([](const auto& scene) { return scene.first != SceneId::Debug; });
+}
 
 /// A frame that is not shown within this is late.
 constexpr double kFrameMilliseconds = 16.7;
@@ -156,12 +156,12 @@ void measureScenes(const SceneFigures& figures) {
             report(figure + ", worst frame", percentile(frames, 1), {Target::kAtMost, kFrameMilliseconds, "ms"});
         }
     };
-    for (const auto& [id, name] : kSceneNames) reportFrames(name, ledger.played[id]);
+    for (const auto& [id, name] : roundScenes()) reportFrames(name, ledger.played[id]);
     reportFrames("loading and fades", ledger.between);
 
     if (figures.lateFrames) {
         const Target frame{Target::kAtMost, kFrameMilliseconds, "ms"};
-        for (const auto& [id, name] : kSceneNames) {
+        for (const auto& [id, name] : roundScenes()) {
             report(formatted("%s at %s, worst frame with touches and building", name, size), ledger.latestShown[id],
                    frame,
                    formatted("building %.1f ms, drawing %.1f ms at worst", ledger.builds[id],
@@ -175,7 +175,7 @@ void measureScenes(const SceneFigures& figures) {
 
     if (figures.buildingLimit > 0) {
         const auto [id, name] =
-            std::ranges::max(kSceneNames, {}, [&](const auto& row) { return ledger.builds[row.first]; });
+            std::ranges::max(roundScenes(), {}, [&](const auto& row) { return ledger.builds[row.first]; });
         report(formatted("building the slowest scene at %s%s", size, way), ledger.builds[id],
                {Target::kAtMost, figures.buildingLimit, "ms"}, name);
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "Classes/shell/ScenePlans.h"
 #include "Classes/shell/SingleTon.h"
@@ -11,6 +12,14 @@ namespace pearl {
 class Scene;
 
 enum class SceneId { Home, Map, Reception, Crown, Necklace, Earing, MakeUp, Cashier, Wrapping, Debug };
+
+/// Each scene's name in the files that the game keeps, and in the benchmark's figures.
+inline constexpr std::pair<SceneId, const char*> kSceneNames[] = {
+    {SceneId::Home, "title"},      {SceneId::Map, "map"},           {SceneId::Reception, "reception"},
+    {SceneId::Crown, "tiara"},     {SceneId::Necklace, "necklace"}, {SceneId::Earing, "earrings"},
+    {SceneId::MakeUp, "makeover"}, {SceneId::Cashier, "cashier"},   {SceneId::Wrapping, "wrapping"},
+    {SceneId::Debug, "debug"},
+};
 
 /// How to build each scene. The scenes lie above the shell, which knows them only through this.
 using SceneTable = std::map<SceneId, std::function<Scene*()>>;

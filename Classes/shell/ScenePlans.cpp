@@ -15,13 +15,6 @@
 namespace pearl {
 namespace {
 
-constexpr std::pair<SceneId, const char*> kSceneNames[] = {
-    {SceneId::Home, "title"},      {SceneId::Map, "map"},           {SceneId::Reception, "reception"},
-    {SceneId::Crown, "tiara"},     {SceneId::Necklace, "necklace"}, {SceneId::Earing, "earrings"},
-    {SceneId::MakeUp, "makeover"}, {SceneId::Cashier, "cashier"},   {SceneId::Wrapping, "wrapping"},
-    {SceneId::Debug, "debug"},
-};
-
 using Plans = std::map<SceneId, ScenePlans::Plan>;
 
 /// The loading screen decodes sounds on the main thread, each costing its frame some milliseconds, so only the first

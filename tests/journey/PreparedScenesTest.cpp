@@ -105,9 +105,7 @@ TEST_P(PreparedScenesTest, EveryVisitIsBuiltFromWhatTheLoadingScreenHasPrepared)
 }
 
 std::string sceneName(const testing::TestParamInfo<SceneId>& row) {
-    constexpr const char* kNames[] = {"title",    "map",      "reception", "tiara",   "necklace",
-                                      "earrings", "makeover", "cashier",   "wrapping"};
-    return kNames[static_cast<int>(row.param)];
+    return std::ranges::find(kSceneNames, row.param, &std::pair<SceneId, const char*>::first)->second;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, PreparedScenesTest,
