@@ -47,13 +47,16 @@ void GameController::enter(SceneId id) {
         }
     }
     plans_.endVisit();
+    // The customer is chosen at the reception, and until then the game names the last one served: the title and the
+    // map load the same for every customer, and the reception only a portrait of the one it chooses.
+    const auto customer = [] { return GameData::getInstance()->getModelId(); };
     switcher->setNextScene(
-        [this, id] {
+        [this, id, customer] {
             if (const char* music = musicOf(id)) PZAudioUtil::getInstance()->playBackGroundMusic(music);
-            plans_.startVisit(id);
+            plans_.startVisit(id, customer());
             return fadeInto(buildScene(id));
         },
-        [this, id] { plans_.prepare(id); });
+        [this, id, customer] { plans_.prepare(id, customer()); });
     switcher->replaceLoaing(LoadingLayerBase::_adInstance);
 }
 

@@ -1,6 +1,7 @@
 #include "Classes/shell/ScenePlans.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "Classes/shell/GameController.h"
 #include "engine/animation/Document.h"
@@ -14,8 +15,6 @@
 
 namespace pearl {
 namespace {
-
-using Plans = std::map<SceneId, ScenePlans::Plan>;
 
 /// The loading screen decodes sounds on the main thread, each costing its frame some milliseconds, so only the first
 /// one of a visit is planned: the one that the scene plays as it is built. Later ones come one at a time.
@@ -39,28 +38,38 @@ std::string keptFile() {
     return Files::get().getWritablePath() + ScenePlans::kFile;
 }
 
-/// Adds the plans of the file to `plans`, in place of those of the same scenes, and gives the edition that it names.
-/// Nothing, and logged, when the file is damaged.
-std::optional<std::string> readPlans(const std::string& path, std::string_view bytes, Plans& plans) {
-    Plans read;
-    std::string edition;
-    const bool whole = readDocument(path, bytes, [&](const Field& root) {
-        edition = root["edition"].text();
-        for (const auto& [name, field] : root["scenes"].required().members()) {
-            const auto row = std::ranges::find_if(kSceneNames, [&](const auto& scene) { return name == scene.second; });
-            if (row == std::end(kSceneNames)) field.reject("is not a scene");
-            ScenePlans::Plan& plan = read[row->first];
-            for (const auto& [list, key] : kLists) {
-                for (const Field& item : field[key].items()) {
-                    if (!item.isText()) item.reject("is not a path");
-                    (plan.*list).push_back(item.text());
-                }
-            }
-        }
-    });
-    if (!whole) return std::nullopt;
-    for (auto& [id, plan] : read) plans[id] = std::move(plan);
-    return edition;
+const char* nameOf(SceneId id) {
+    return std::ranges::find(kSceneNames, id, &std::pair<SceneId, const char*>::first)->second;
+}
+
+SceneId sceneOf(const std::string& name, const Field& field) {
+    const auto row = std::ranges::find_if(kSceneNames, [&](const auto& scene) { return name == scene.second; });
+    if (row == std::end(kSceneNames)) field.reject("is not a scene");
+    return row->first;
+}
+
+/// A customer is named by her number, from 1 on.
+long customerOf(const std::string& name, const Field& field) {
+    long customer = 0;
+    const char* end = name.data() + name.size();
+    const auto [stop, error] = std::from_chars(name.data(), end, customer);
+    if (error != std::errc() || stop != end || customer < 1) field.reject("is not a customer");
+    return customer;
+}
+
+std::vector<std::string> pathsOf(const Field& list) {
+    std::vector<std::string> paths;
+    for (const Field& item : list.items()) {
+        if (!item.isText()) item.reject("is not a path");
+        paths.push_back(item.text());
+    }
+    return paths;
+}
+
+ScenePlans::Plan planOf(const Field& field) {
+    ScenePlans::Plan plan;
+    for (const auto& [list, key] : kLists) plan.*list = pathsOf(field[key]);
+    return plan;
 }
 
 std::string quoted(std::string_view text) {
@@ -76,20 +85,15 @@ std::string quoted(std::string_view text) {
     return quoted + '"';
 }
 
-/// A scene a line, each list a line.
-std::string writePlans(const Plans& plans, const std::string& edition) {
-    std::string scenes;
-    for (const auto& [id, plan] : plans) {
-        const auto row = std::ranges::find(kSceneNames, id, &std::pair<SceneId, const char*>::first);
-        std::string lists;
-        for (const auto& [list, key] : kLists) {
-            std::string paths;
-            for (const std::string& path : plan.*list) paths += (paths.empty() ? "" : ", ") + quoted(path);
-            lists += formatted("%s\n  %s: [%s]", lists.empty() ? "" : ",", quoted(key), paths);
-        }
-        scenes += formatted("%s\n %s: {%s}", scenes.empty() ? "" : ",", quoted(row->second), lists);
+/// Each list a line.
+std::string writePlan(const ScenePlans::Plan& plan) {
+    std::string lists;
+    for (const auto& [list, key] : kLists) {
+        std::string paths;
+        for (const std::string& path : plan.*list) paths += (paths.empty() ? "" : ", ") + quoted(path);
+        lists += formatted("%s\n   %s: [%s]", lists.empty() ? "" : ",", quoted(key), paths);
     }
-    return formatted("{\"edition\": %s, \"scenes\": {%s}}\n", quoted(edition), scenes);
+    return "{" + lists + "}";
 }
 
 }  // namespace
@@ -100,9 +104,9 @@ ScenePlans::~ScenePlans() {
     if (writing_.valid()) writing_.wait();
 }
 
-void ScenePlans::startVisit(SceneId id) {
+void ScenePlans::startVisit(SceneId id, long customer) {
     stopNoting();
-    noting_ = Noting{id, {}, {}};
+    noting_ = Noting{{customer, id}, {}, {}};
     TextureCache::get().setPlaying(true);
     LayoutLibrary::get().setLoadListener([this](const std::string& path) { note(&Plan::layouts, path); });
     ArmatureLibrary::get().setLoadListener([this](const std::string& path) { note(&Plan::skeletons, path); });
@@ -119,9 +123,9 @@ void ScenePlans::endVisit() {
     TextureCache::get().releasePrepared();
 }
 
-void ScenePlans::prepare(SceneId id) const {
+void ScenePlans::prepare(SceneId id, long customer) const {
     TextureCache::get().setPlaying(false);
-    const Plan* plan = find(id);
+    const std::optional<Plan> plan = find(id, customer);
     if (!plan) return;
     for (const std::string& path : plan->layouts) LayoutLibrary::get().prepare(path);
     for (const std::string& path : plan->skeletons) ArmatureLibrary::get().prepare(path);
@@ -129,31 +133,79 @@ void ScenePlans::prepare(SceneId id) const {
     for (const std::string& path : plan->sounds) AudioPlayer::get().prepareEffect(path);
 }
 
-const ScenePlans::Plan* ScenePlans::find(SceneId id) const {
-    const auto plan = plans().find(id);
-    return plan == plans().end() ? nullptr : &plan->second;
+std::optional<ScenePlans::Plan> ScenePlans::find(SceneId id, long customer) const {
+    read();
+    if (const auto kept = kept_.find({customer, id}); kept != kept_.end()) return kept->second;
+    const auto shipped = shipped_.find(id);
+    if (shipped == shipped_.end()) return std::nullopt;
+
+    const auto& own = shipped->second.own;
+    const auto hers = own.find(customer);
+    const auto forHer = [&](const std::string& path) {
+        if (hers != own.end() && hers->second.contains(path)) return true;
+        return std::ranges::none_of(own, [&](const auto& others) { return others.second.contains(path); });
+    };
+    Plan plan;
+    for (const auto& [list, key] : kLists) {
+        std::ranges::copy_if(shipped->second.plan.*list, std::back_inserter(plan.*list), forHer);
+    }
+    return plan;
 }
 
 std::string ScenePlans::describe() const {
-    return writePlans(plans(), edition_);
+    read();
+    std::string customers;
+    for (auto row = kept_.begin(); row != kept_.end();) {
+        const long customer = row->first.first;
+        std::string scenes;
+        for (; row != kept_.end() && row->first.first == customer; ++row) {
+            scenes += formatted("%s\n  %s: %s", scenes.empty() ? "" : ",", quoted(nameOf(row->first.second)),
+                                writePlan(row->second));
+        }
+        customers += formatted("%s\n \"%ld\": {%s}", customers.empty() ? "" : ",", customer, scenes);
+    }
+    return formatted("{\"edition\": %s, \"customers\": {%s}}\n", quoted(edition_), customers);
 }
 
-const std::map<SceneId, ScenePlans::Plan>& ScenePlans::plans() const {
-    if (plans_) return *plans_;
-    plans_.emplace();
-    if (const auto shipped = Files::get().read(kFile); shipped && readPlans(kFile, *shipped, *plans_)) {
-        edition_ = editionOf(*shipped);
+/// The plans that come with the game hold, for each scene, its lists, and under `customers` the paths of them that only
+/// some customers' visits load, named for each of those customers. The plans kept from visits hold, for each customer,
+/// each scene's lists.
+void ScenePlans::read() const {
+    if (read_) return;
+    read_ = true;
+    if (const auto bytes = Files::get().read(kFile)) {
+        std::map<SceneId, Shipped> shipped;
+        const bool whole = readDocument(kFile, *bytes, [&](const Field& root) {
+            for (const auto& [name, field] : root["scenes"].required().members()) {
+                Shipped& scene = shipped[sceneOf(name, field)];
+                scene.plan = planOf(field);
+                for (const auto& [number, paths] : field["customers"].members()) {
+                    std::set<std::string>& own = scene.own[customerOf(number, paths)];
+                    for (std::string& path : pathsOf(paths)) own.insert(std::move(path));
+                }
+            }
+        });
+        if (whole) {
+            shipped_ = std::move(shipped);
+            edition_ = editionOf(*bytes);
+        }
     }
+
     const std::string file = keptFile();
     const auto bytes = Files::get().read(file);
-    Plans kept;
-    const std::optional<std::string> edition = bytes ? readPlans(file, *bytes, kept) : std::nullopt;
-    if (edition && *edition != edition_) {
-        Log::debug("%s was kept by another edition of the game, and is ignored", file);
-    } else {
-        for (auto& [id, plan] : kept) (*plans_)[id] = std::move(plan);
-    }
-    return *plans_;
+    if (!bytes) return;
+    std::map<Key, Plan> kept;
+    std::string edition;
+    const bool whole = readDocument(file, *bytes, [&](const Field& root) {
+        edition = root["edition"].text();
+        for (const auto& [number, scenes] : root["customers"].members()) {
+            const long customer = customerOf(number, scenes);
+            for (const auto& [name, field] : scenes.members()) kept[{customer, sceneOf(name, field)}] = planOf(field);
+        }
+    });
+    if (!whole) return;
+    if (edition != edition_) return Log::debug("%s was kept by another edition of the game, and is ignored", file);
+    kept_ = std::move(kept);
 }
 
 void ScenePlans::stopNoting() {
@@ -162,8 +214,8 @@ void ScenePlans::stopNoting() {
     TextureCache::get().setLoadListener({});
     AudioPlayer::get().setEffectListener({});
     if (!noting_) return;
-    plans();
-    (*plans_)[noting_->id] = std::move(noting_->plan);
+    read();
+    kept_[noting_->key] = std::move(noting_->plan);
     noting_.reset();
     keep();
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pearl {
@@ -12,9 +13,12 @@ namespace pearl {
 enum class SceneId;
 
 /// What each scene loads on a visit, so that the loading screen before the next one can prepare it: layouts and
-/// skeletons are parsed, sounds decoded, and pictures read, decoded and handed to GL, while the loading screen shows. A
-/// scene's first visit is planned from the plans that come with the game; what a visit loads is kept in the writable
-/// folder, and plans the next visit, also in later runs of the same edition of the game.
+/// skeletons are parsed, sounds decoded, and pictures read, decoded and handed to GL, while the loading screen shows.
+/// Some of what a scene loads depends on the customer, so a visit is planned for the customer whom the game serves as
+/// it starts. A scene's first visit with a customer is planned from the plans that come with the game: what the scene
+/// loads whatever the customer, and what it loads for her. What a visit loads is kept in the writable folder under its
+/// scene and customer, and plans the next visit with the same customer, also in later runs of the same edition of the
+/// game.
 class ScenePlans final {
 public:
     struct Plan {
@@ -30,32 +34,43 @@ public:
     ScenePlans();
     ~ScenePlans();
 
-    /// From now on what the caches load is noted under `id`, in place of its plan. What was prepared for it is kept
-    /// through the visit, for what it loads later.
-    void startVisit(SceneId id);
+    /// From now on what the caches load is noted under `id` and `customer`, in place of their plan. What was prepared
+    /// for the visit is kept through it, for what it loads later.
+    void startVisit(SceneId id, long customer);
     /// Stops noting, keeps the plan on disk, and lets go of what was prepared.
     void endVisit();
-    /// Prepares what `id` is planned to load. A file that has gone since is logged once, and skipped.
-    void prepare(SceneId id) const;
-    /// Null when nothing is known of the scene. The plans are read when first needed; a damaged file of plans is
+    /// Prepares what a visit to `id` with `customer` is planned to load. A file that has gone since is logged once, and
+    /// skipped.
+    void prepare(SceneId id, long customer) const;
+    /// What the last visit to `id` with `customer` loaded, or else what the plans that come with the game name for her
+    /// there; nothing when neither knows of the scene. The plans are read when first needed; a damaged file of plans is
     /// logged once and ignored.
-    const Plan* find(SceneId id) const;
-    /// The plans of the visits that have ended, as they are kept: JSON, a scene a line.
+    std::optional<Plan> find(SceneId id, long customer) const;
+    /// The plans of the visits that have ended, as they are kept: JSON, by customer and scene, a list a line.
     std::string describe() const;
 
 private:
+    /// A scene's plan that comes with the game: the paths that its visits load, in order, and those among them that
+    /// only some customers' visits load, by customer.
+    struct Shipped {
+        Plan plan;
+        std::map<long, std::set<std::string>> own;
+    };
+    using Key = std::pair<long, SceneId>;
     struct Noting {
-        SceneId id;
+        Key key;
         Plan plan;
         std::set<std::string> seen;
     };
 
-    const std::map<SceneId, Plan>& plans() const;
+    void read() const;
     void stopNoting();
     void note(std::vector<std::string> Plan::*list, const std::string& path);
     void keep();
 
-    mutable std::optional<std::map<SceneId, Plan>> plans_;
+    mutable bool read_ = false;
+    mutable std::map<SceneId, Shipped> shipped_;
+    mutable std::map<Key, Plan> kept_;
     /// Tells the plans that come with the game apart, so that plans kept with others are not used.
     mutable std::string edition_;
     std::optional<Noting> noting_;

@@ -6,6 +6,7 @@
 #include "Classes/shell/GameData.h"
 #include "Classes/shell/LoadingScene.h"
 #include "Classes/shell/SceneController.h"
+#include "engine/core/Format.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/LayoutLibrary.h"
@@ -24,9 +25,13 @@ bool isInGl(const std::string& picture) {
     return TextureCache::get().isLoaded(picture) && TextureCache::get().isPrepared(picture);
 }
 
+std::optional<ScenePlans::Plan> planOf(SceneId id) {
+    return GameController::getInstance()->getPlans().find(id, GameData::getInstance()->getModelId());
+}
+
 class Visits : public GameTest {
 protected:
-    /// Notes, as each scene is built, which pictures of its plan are not yet in GL.
+    /// Notes, as each scene is built, which pictures of its plan, and of `watched_`, are not yet in GL.
     void launchCounting() {
         launch();
         GameData::getInstance()->setupDressDataMap();
@@ -34,8 +39,10 @@ protected:
         for (auto& [id, build] : scenes) {
             build = [this, id = id, build = build] {
                 unprepared_.clear();
+                ready_.clear();
+                std::ranges::copy_if(watched_, std::back_inserter(ready_), isInGl);
                 planned_ = 0;
-                if (const ScenePlans::Plan* plan = GameController::getInstance()->getPlans().find(id)) {
+                if (const std::optional<ScenePlans::Plan> plan = planOf(id)) {
                     for (const std::string& picture : plan->pictures) {
                         if (!isInGl(picture)) unprepared_.push_back(picture);
                     }
@@ -55,7 +62,7 @@ protected:
         GameController::getInstance()->enter(id);
         waitFor<LoadingScene>();
         SceneController::getInstance()->resLoading();
-        const ScenePlans::Plan* plan = GameController::getInstance()->getPlans().find(id);
+        const std::optional<ScenePlans::Plan> plan = planOf(id);
         for (int frame = 0; plan && frame < kPatientFrames; ++frame) {
             if (std::ranges::all_of(plan->pictures, isInGl)) break;
             std::this_thread::sleep_for(kPatience);
@@ -68,6 +75,8 @@ protected:
 
     std::vector<std::string> unprepared_;
     std::size_t planned_ = 0;
+    std::vector<std::string> watched_;
+    std::vector<std::string> ready_;
 };
 
 /// What `noted` names and `planned` does not.
@@ -87,7 +96,7 @@ class PreparedScenesTest : public Visits, public testing::WithParamInterface<Sce
 /// The plans that come with the game cover a new player's first visits, and stay true to the scenes.
 TEST_P(PreparedScenesTest, EveryVisitIsBuiltFromWhatTheLoadingScreenHasPrepared) {
     launchCounting();
-    const ScenePlans::Plan* shipped = GameController::getInstance()->getPlans().find(GetParam());
+    const std::optional<ScenePlans::Plan> shipped = planOf(GetParam());
     ASSERT_TRUE(shipped);
     const ScenePlans::Plan planned = *shipped;
     for (int round = 0; round < 2; ++round) {
@@ -96,8 +105,7 @@ TEST_P(PreparedScenesTest, EveryVisitIsBuiltFromWhatTheLoadingScreenHasPrepared)
         EXPECT_THAT(unprepared_, testing::IsEmpty()) << "round " << round;
         visit(GetParam() == SceneId::Map ? SceneId::Reception : SceneId::Map);
         if (round == 0) {
-            EXPECT_THAT(unplanned(*GameController::getInstance()->getPlans().find(GetParam()), planned),
-                        testing::IsEmpty())
+            EXPECT_THAT(unplanned(*planOf(GetParam()), planned), testing::IsEmpty())
                 << "the plans that come with the game are stale: ./play --plans makes them again";
         }
     }
@@ -153,15 +161,14 @@ TEST_F(Visits, WhatAVisitLoadsPlansLaterRunsOfTheSameEditionOfTheGame) {
     launchCounting();
     visit(SceneId::Crown);
     visit(SceneId::Map);
-    const ScenePlans::Plan* noted = GameController::getInstance()->getPlans().find(SceneId::Crown);
+    const std::optional<ScenePlans::Plan> noted = planOf(SceneId::Crown);
     ASSERT_TRUE(noted);
     ASSERT_THAT(noted->pictures, testing::Contains("content/crown/plate.png"));
 
     // The plans are kept on another thread, which takes wall-clock time.
     const auto keptTiara = [] {
         const ScenePlans later;
-        const ScenePlans::Plan* plan = later.find(SceneId::Crown);
-        return plan ? std::optional(*plan) : std::nullopt;
+        return later.find(SceneId::Crown, GameData::getInstance()->getModelId());
     };
     for (int attempt = 0; attempt < kPatientFrames && !keptTiara(); ++attempt) std::this_thread::sleep_for(kPatience);
     const std::optional<ScenePlans::Plan> kept = keptTiara();
@@ -172,6 +179,29 @@ TEST_F(Visits, WhatAVisitLoadsPlansLaterRunsOfTheSameEditionOfTheGame) {
 
     putAsset(ScenePlans::kFile, R"({"scenes": {"map": {}}})");
     EXPECT_FALSE(keptTiara()) << "plans kept by another edition are used";
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Visits, AreEachPreparedWithTheirOwnCustomersPictures) {
+    // Each of two customers has a picture of her own in the makeover; the rest of it is planned by the visits alone.
+    constexpr auto kHeadOf = [](long customer) { return formatted("content/model/h_model%ld.png", customer); };
+    putAsset(ScenePlans::kFile, formatted(R"({"scenes": {"makeover": {"pictures": ["%s", "%s"],)"
+                                          R"( "customers": {"1": ["%s"], "2": ["%s"]}}}})",
+                                          kHeadOf(1), kHeadOf(2), kHeadOf(1), kHeadOf(2)));
+    launchCounting();
+    watched_ = {kHeadOf(1), kHeadOf(2)};
+    struct Step {
+        long customer;
+        bool planFromHerLastVisit;
+    };
+    for (const auto& [customer, fromHerLastVisit] : {Step{1, false}, {2, false}, {1, true}, {2, true}}) {
+        GameData::getInstance()->setModelId(customer);
+        visit(SceneId::MakeUp);
+        EXPECT_THAT(ready_, testing::ElementsAre(kHeadOf(customer))) << "customer " << customer;
+        EXPECT_THAT(unprepared_, testing::IsEmpty()) << "customer " << customer;
+        EXPECT_EQ(planned_ > 1, fromHerLastVisit) << "customer " << customer;
+        visit(SceneId::Map);
+    }
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
@@ -203,12 +233,18 @@ TEST_P(DamagedPlansTest, AreLoggedOnceByNameAndIgnored) {
     EXPECT_EQ(errors.size(), 1U) << testing::PrintToString(errors);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, DamagedPlansTest,
-                         testing::Values(DamagedPlans{false, R"({"scenes": {"map": )"},
-                                         DamagedPlans{false, R"({"scenes": {"attic": {}}})"},
-                                         DamagedPlans{false, R"({"scenes": {"map": {"pictures": [3]}}})"},
-                                         DamagedPlans{true, "[]"},
-                                         DamagedPlans{true, R"({"scenes": {"map": {"layouts": "home.csb"}}})"}),
+constexpr DamagedPlans kDamagedPlans[] = {
+    {false, R"({"scenes": {"map": )"},
+    {false, R"({"scenes": {"attic": {}}})"},
+    {false, R"({"scenes": {"map": {"pictures": [3]}}})"},
+    {false, R"({"scenes": {"map": {"customers": {"one": []}}}})"},
+    {false, R"({"scenes": {"map": {"customers": {"1": "a.png"}}}})"},
+    {true, "[]"},
+    {true, R"({"customers": {"1": {"map": {"layouts": "home.csb"}}}})"},
+    {true, R"({"customers": {"0": {}}})"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedPlansTest, testing::ValuesIn(kDamagedPlans),
                          [](const testing::TestParamInfo<DamagedPlans>& row) { return std::to_string(row.index); });
 
 }  // namespace
