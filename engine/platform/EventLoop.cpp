@@ -11,6 +11,7 @@
 #include "engine/input/Events.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/View.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 
 namespace pearl {
@@ -45,10 +46,8 @@ void EventLoop::run() {
             SDL_WaitEvent(nullptr);
             continue;
         }
-        if (director.isAnimating()) {
-            director.runFrame();
-            view_.present();
-        }
+        // A frame that shows nothing new is not presented, but the beat goes on.
+        if (director.isAnimating() && director.runFrame()) view_.present();
         // A late frame moves the beat, so that no burst of frames follows it.
         due = std::max(due + frameInterval(), SteadyClock::now());
         std::this_thread::sleep_until(due);
@@ -81,6 +80,8 @@ void EventLoop::handle(const SDL_Event& event) {
 
 void EventLoop::handleWindow(const SDL_Event& event) {
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return Renderer::get().forgetScreen();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return setInBackground(true);
         case SDL_WINDOWEVENT_RESTORED:

@@ -19,10 +19,10 @@ RenderTarget::~RenderTarget() {
 }
 
 void RenderTarget::bind() {
+    texture_->changing();
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     texture_->mipmapsFresh_ = false;
     texture_->opaque_ = false;
-    ++texture_->revision_;
 }
 
 void RenderTarget::attachStencil() {

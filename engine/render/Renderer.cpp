@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 
 namespace pearl {
 namespace {
@@ -135,6 +136,10 @@ void Renderer::open() {
         glEnableVertexAttribArray(attribute);
     }
     glDisable(GL_DITHER);
+    if (!keepsScreen()) {
+        Log::write(Log::Level::Info, {},
+                   "The screen is drawn straight into the window, so every frame is drawn whole.");
+    }
 }
 
 void Renderer::close() {
@@ -145,10 +150,24 @@ void Renderer::close() {
 
 void Renderer::beginScreen(const Rect& viewport, Size visible) {
     if (!software_) return beginPass({.viewport = viewport, .size = visible});
-    if (!screen_ || screen_->getTexture()->getSize() != viewport.size()) {
-        screen_ = make<RenderTarget>(pixel(viewport.width), pixel(viewport.height));
+    const Rect whole = Rect::from({}, viewport.size());
+    Ref<RenderTarget>& target = drawingAside_ ? aside_ : screen_;
+    if (!target || target->getTexture()->getSize() != viewport.size()) {
+        target = make<RenderTarget>(pixel(viewport.width), pixel(viewport.height));
+        if (!drawingAside_) forgetScreen();
     }
-    beginPass({.target = screen_, .viewport = Rect::from({}, viewport.size()), .size = visible});
+    const bool recorded = keepingFrame_ && !drawingAside_;
+    if (recorded && frame_.drawings.empty()) {
+        frame_.viewport = whole;
+        frame_.size = visible;
+        if (last_.viewport != whole || last_.size != visible) forgetScreen();
+    }
+    if (recorded && (frame_.viewport != whole || frame_.size != visible)) stopRecording();
+    beginPass({.target = target,
+               .viewport = whole,
+               .size = visible,
+               .recorded = keepingFrame_ && !drawingAside_,
+               .deferred = deferring_ && !drawingAside_});
 }
 
 void Renderer::beginUnseenScreen() {
@@ -169,13 +188,55 @@ void Renderer::endPass() {
     batch_ = {};
 }
 
-void Renderer::finishScreen(const Rect& viewport, Size window) {
-    if (!screen_) return;
+void Renderer::beginFrame() {
+    keepingFrame_ = keepsScreen() && !drawingAside_;
+    deferring_ = keepingFrame_;
+    frame_.drawings.clear();
+    frame_.held.clear();
+    frame_.valid = true;
+}
+
+bool Renderer::finishScreen(const Rect& viewport, Size window) {
+    if (drawingAside_) return false;
+    if (!screen_) return true;
+    ++frameNumber_;
+    if (std::exchange(keepingFrame_, false)) {
+        // Each drawing has been found where the last frame had it, or the frame has been drawn from there on.
+        const bool same = deferring_ && last_.valid && last_.drawings.size() == frame_.drawings.size();
+        if (deferring_ && !same) drawKept(screen_);
+        deferring_ = false;
+        if (!same) {
+            std::swap(frame_, last_);
+            last_.valid = last_.valid && !drewFirstTime_;
+        }
+        drewFirstTime_ = false;
+        // Its room serves the next frame.
+        frame_.drawings.clear();
+        frame_.held.clear();
+        last_.held.clear();
+        if (same) return false;
+    } else {
+        // Drawn as it came, or not in a frame at all.
+        frame_ = {};
+        last_ = {};
+        drewFirstTime_ = false;
+    }
+
+    // A window's content is undefined once it has been presented, so all of the frame goes there.
     beginPass({.viewport = viewport, .size = viewport.size()});
     if (viewport.size() != window) clear(kBlack);
     bindPass();
     screen_->copyTo(pixel(viewport.x), pixel(viewport.y));
     endPass();
+    return true;
+}
+
+Image Renderer::drawAside(const std::function<void()>& drawing) {
+    if (!keepsScreen()) return {};
+    drawingAside_ = true;
+    drawing();
+    drawingAside_ = false;
+    return aside_ ? readTarget(aside_) : Image();
 }
 
 void Renderer::draw(const Quad& whole) {
@@ -185,6 +246,10 @@ void Renderer::draw(const Quad& whole) {
     const Quad quad = withoutMargins(whole);
     const Rect shown = shownPartOf(quad);
     if (shown.width <= 0) return;
+    if (passes_.back().recorded && passes_.back().maskStep == 0) {
+        record({kept(whole, Kept::Kind::Draw)});
+        if (passes_.back().deferred) return;
+    }
     addInk(shown);
     selectBatch(quad);
 
@@ -214,8 +279,24 @@ void Renderer::drawInside(const Rect& area, const std::function<void()>& content
 void Renderer::drawMasked(const std::function<void()>& mask, float threshold, const std::function<void()>& content) {
     if (!isDrawing() || spoilsRecording()) return content();
     flush();
-    if (passes_.back().maskDepth == 0) {
-        startMasking(mask, threshold);
+    std::optional<MaskDrawing> drawing;
+    if (passes_.back().recorded) {
+        // A mask that is not recorded whole, or one inside another, ends the frame's record.
+        if (passes_.back().maskDepth == 0) drawing = recordMask(mask);
+        if (drawing && drawing->complete) {
+            std::vector<Kept> drawings{
+                {.kind = Kept::Kind::StartMask, .threshold = threshold, .scissor = passes_.back().scissor}};
+            for (const Quad& quad : drawing->quads) drawings.push_back(kept(quad, Kept::Kind::MaskQuad));
+            record(drawings);
+        } else {
+            drawing.reset();
+            stopRecording();
+        }
+    }
+    if (passes_.back().deferred) {
+        passes_.back().maskDepth = 1;
+    } else if (passes_.back().maskDepth == 0) {
+        startMasking(mask, threshold, drawing ? &*drawing : nullptr);
     } else {
         changeMask(mask, threshold, +1);
     }
@@ -225,13 +306,22 @@ void Renderer::drawMasked(const std::function<void()>& mask, float threshold, co
     // The outermost mask need not be taken back: the next one starts by clearing.
     flush();
     passes_.back().maskDepth = 0;
+    if (passes_.back().recorded) {
+        record({{.kind = Kept::Kind::EndMask, .scissor = passes_.back().scissor}});
+        if (passes_.back().deferred) return;
+    }
     if (RenderTarget* target = passes_.back().target) target->detachStencil();
 }
 
 void Renderer::clear(Color color) {
     if (!isDrawing() || spoilsRecording()) return;
+    if (passes_.back().recorded) {
+        record({{.kind = Kept::Kind::Clear, .color = color, .scissor = passes_.back().scissor}});
+        if (passes_.back().deferred) return;
+    }
     flush();
     bindPass();
+    if (drawsOverScreen()) forgetScreen();
     glClearColor(toShare(color.r), toShare(color.g), toShare(color.b), toShare(color.a));
     glClear(GL_COLOR_BUFFER_BIT);
 
@@ -244,8 +334,21 @@ void Renderer::clear(Color color) {
 }
 
 void Renderer::flush() {
+    if (!passes_.empty() && passes_.back().recorded && !replaying_) {
+        // Software GL draws a picture a shade otherwise depending on what else its batch holds.
+        const bool drew = !frame_.drawings.empty() && frame_.drawings.back().kind == Kept::Kind::Draw;
+        if (drew) record({{.kind = Kept::Kind::Flush, .scissor = passes_.back().scissor}});
+        if (passes_.back().deferred) return;
+    }
+    drawBatch();
+}
+
+void Renderer::drawBatch() {
     if (vertices_.empty()) return;
+    // Before GL is set up for these quads, since a frame that is put off may have to be drawn first.
+    if (RenderTarget* target = passes_.back().target) noteChange(target->getTexture()->shownInFrame_);
     const Pass& pass = passes_.back();
+    if (drawsOverScreen()) forgetScreen();
     batch_.program->use(pass.size, pass.target != nullptr);
     batch_.texture->bind(0, batch_.shrunk);
     bindPass();
@@ -280,6 +383,123 @@ Image Renderer::readPixels() {
 
 unsigned int Renderer::takeGlError() {
     return isOpen() ? glGetError() : GL_NO_ERROR;
+}
+
+std::uint64_t Renderer::nextRevision() {
+    static std::uint64_t revisions = 0;
+    return ++revisions;
+}
+
+void Renderer::noteChange(std::uint64_t shownInFrame) {
+    if (deferring_ && !replaying_ && shownInFrame == frameNumber_) drawDeferred();
+}
+
+void Renderer::noteFirstDrawing() {
+    const bool drawingFrame = !passes_.empty() && passes_.back().recorded && !passes_.back().deferred;
+    if (replaying_ || drawingFrame) drewFirstTime_ = true;
+}
+
+bool Renderer::drawsOverScreen() const {
+    const Pass& pass = passes_.back();
+    return pass.target.get() == screen_.get() && !pass.recorded && !replaying_;
+}
+
+Renderer::Kept Renderer::kept(const Quad& quad, Kept::Kind kind) {
+    Kept drawing{.kind = kind, .quad = quad, .scissor = passes_.back().scissor};
+    if (Texture* texture = quad.texture) {
+        drawing.pictureRevision = texture->revision_;
+        texture->shownInFrame_ = frameNumber_;
+        hold(texture);
+    }
+    if (ShaderProgram* program = quad.program) {
+        drawing.programRevision = program->getRevision();
+        program->shownInFrame_ = frameNumber_;
+        hold(program);
+        for (const auto& [name, uniform] : program->uniforms_) {
+            const auto* picture = std::get_if<Weak<Texture>>(&uniform.value);
+            if (!picture || !*picture) continue;
+            (*picture)->shownInFrame_ = frameNumber_;
+            hold(picture->get());
+        }
+    }
+    return drawing;
+}
+
+/// While the frame is deferred, drawings that the last frame drawn did not have in that place make it be drawn so far,
+/// and from then on as it comes.
+void Renderer::record(const std::vector<Kept>& drawings) {
+    const std::size_t start = frame_.drawings.size();
+    const bool asBefore = last_.valid && start + drawings.size() <= last_.drawings.size() &&
+                          std::equal(drawings.begin(), drawings.end(), last_.drawings.begin() + start);
+    if (deferring_ && !asBefore) drawDeferred();
+    frame_.drawings.insert(frame_.drawings.end(), drawings.begin(), drawings.end());
+}
+
+void Renderer::hold(Object* object) {
+    if (frame_.held.empty() || frame_.held.back() != object) frame_.held.emplace_back(object);
+}
+
+/// The quads queued for another pass wait, since they may be about to change a picture that the frame showed before.
+void Renderer::drawDeferred() {
+    deferring_ = false;
+    for (Pass& pass : passes_) pass.deferred = false;
+    std::vector<Vertex> queued = std::exchange(vertices_, {});
+    const Batch batch = std::exchange(batch_, {});
+    drawKept(screen_);
+    vertices_ = std::move(queued);
+    batch_ = batch;
+}
+
+void Renderer::stopRecording() {
+    if (deferring_) drawDeferred();
+    frame_.valid = false;
+    for (Pass& pass : passes_) pass.recorded = false;
+}
+
+/// Calls what the drawings were kept from, in their order, so that GL is given the same work as when they are drawn
+/// as they come.
+void Renderer::drawKept(RenderTarget* target) {
+    replaying_ = true;
+    beginPass({.target = target, .viewport = frame_.viewport, .size = frame_.size});
+    const std::vector<Kept>& drawings = frame_.drawings;
+    for (std::size_t next = 0; next < drawings.size();) {
+        const Kept& drawing = drawings[next++];
+        if (passes_.back().scissor != drawing.scissor) {
+            flush();
+            passes_.back().scissor = drawing.scissor;
+        }
+        switch (drawing.kind) {
+            case Kept::Kind::Draw: draw(drawing.quad); break;
+            case Kept::Kind::Clear: clear(drawing.color); break;
+            case Kept::Kind::Flush: flush(); break;
+            case Kept::Kind::StartMask: {
+                const std::size_t first = next;
+                while (next < drawings.size() && drawings[next].kind == Kept::Kind::MaskQuad) ++next;
+                const auto mask = [&drawings, first, end = next, this] {
+                    for (std::size_t quad = first; quad < end; ++quad) draw(drawings[quad].quad);
+                };
+                flush();
+                startMasking(mask, drawing.threshold);
+                break;
+            }
+            case Kept::Kind::MaskQuad: break;
+            case Kept::Kind::EndMask:
+                flush();
+                passes_.back().maskDepth = 0;
+                target->detachStencil();
+                break;
+        }
+    }
+    endPass();
+    replaying_ = false;
+}
+
+Image Renderer::readTarget(RenderTarget* target) {
+    const Size size = target->getTexture()->getSize();
+    beginPass({.target = target, .viewport = Rect::from({}, size), .size = size});
+    Image image = readPixels();
+    endPass();
+    return image;
 }
 
 void Renderer::beginPass(Pass pass) {
@@ -354,7 +574,7 @@ void Renderer::selectBatch(const Quad& quad) {
     const bool fits = vertices_.size() < kQuadsInBatch * kCorners && texture == batch_.texture &&
                       program == batch_.program && blend == batch_.blend && shrunk == batch_.shrunk;
     if (fits) return;
-    flush();
+    drawBatch();
     batch_ = {texture, program, blend, shrunk};
 }
 
@@ -391,12 +611,12 @@ void Renderer::applyClipping() {
 }
 
 void Renderer::changeMask(const std::function<void()>& mask, float threshold, int step) {
-    flush();
+    drawBatch();
     if (!mask_) mask_ = ShaderProgram::create(kSpriteVertexShader, kMaskShader);
     mask_->setUniform("threshold", threshold);
     passes_.back().maskStep = step;
     mask();
-    flush();
+    drawBatch();
     passes_.back().maskStep = 0;
     passes_.back().maskDepth += step;
 }
@@ -405,11 +625,11 @@ void Renderer::changeMask(const std::function<void()>& mask, float threshold, in
 /// target keeps what it held in the frame before. So an outermost mask that is drawn as before, from the same
 /// pictures, into the same part of the same target, is not drawn again. The stencil is changed nowhere else, and a
 /// nested mask takes its own step back before the outermost one ends.
-void Renderer::startMasking(const std::function<void()>& mask, float threshold) {
+void Renderer::startMasking(const std::function<void()>& mask, float threshold, MaskDrawing* recorded) {
     RenderTarget* target = passes_.back().target;
     std::optional<KeptMask> drawn;
     if (target) {
-        MaskDrawing drawing = recordMask(mask);
+        MaskDrawing drawing = recorded ? std::move(*recorded) : recordMask(mask);
         if (drawing.complete) {
             drawn.emplace();
             drawn->target = target;
@@ -417,7 +637,6 @@ void Renderer::startMasking(const std::function<void()>& mask, float threshold) 
             drawn->threshold = threshold;
             drawn->scissor = passes_.back().scissor;
             for (const Quad& quad : drawn->quads) {
-                drawn->textures.emplace_back(quad.texture);
                 drawn->revisions.push_back(quad.texture ? quad.texture->revision_ : 0);
             }
         }
@@ -459,9 +678,7 @@ bool Renderer::spoilsRecording() {
 }
 
 bool Renderer::KeptMask::holds(const KeptMask& other) const {
-    const bool picturesStand = std::ranges::equal(
-        textures, other.quads, [](const Weak<Texture>& kept, const Quad& quad) { return kept.get() == quad.texture; });
-    return target == other.target && quads == other.quads && picturesStand && revisions == other.revisions &&
+    return target == other.target && quads == other.quads && revisions == other.revisions &&
            threshold == other.threshold && scissor == other.scissor;
 }
 

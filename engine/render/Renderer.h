@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -54,8 +55,21 @@ public:
     /// Passes nest. One design unit is one pixel of the target; scissor and stencil start afresh.
     void beginTarget(RenderTarget* target);
     void endPass();
+    /// Where screens are kept, the screen passes from now until `finishScreen` record what they draw, and put it off
+    /// while it is what the last frame drawn drew.
+    void beginFrame();
     /// After a frame's last screen pass: makes sure that the frame is in the window, which has that many pixels.
-    void finishScreen(const Rect& viewport, Size window);
+    /// Returns false when the window shows that frame already, and so needs no presenting: a frame begun with
+    /// `beginFrame` is drawn here, whole, unless it would draw just what the last one drawn did.
+    bool finishScreen(const Rect& viewport, Size window);
+    /// The next frame is drawn, as when the window has lost what it showed.
+    void forgetScreen() { last_.valid = false; }
+    /// Whether frames that show nothing new are left undrawn. Where the screen is the window itself, every frame is
+    /// drawn.
+    bool keepsScreen() const { return software_; }
+    /// Lets `drawing` draw its screen passes as they come, as a frame is drawn whole, into a picture of their own, and
+    /// returns that picture. The screen, and what it keeps, are left alone. Empty where screens are not kept.
+    Image drawAside(const std::function<void()>& drawing);
 
     void draw(const Quad& quad);
     /// Puts `drawing` off until the end of the pass, lower orders first.
@@ -70,12 +84,15 @@ public:
     void flush();
     /// Waits until GL has drawn everything.
     void finish();
-    /// The pixels of the current pass.
+    /// The pixels of the current pass; in a screen pass that puts its drawings off, those of the last frame drawn.
     Image readPixels();
     /// Reads and resets GL's error flag; 0 when there is no error.
     unsigned int takeGlError();
 
 private:
+    friend class ShaderProgram;
+    friend class Texture;
+
     struct Vertex {
         Vec2 position;
         Vec2 uv;
@@ -87,6 +104,10 @@ private:
         Rect viewport{};
         Size size{};
         bool unseen = false;
+        /// Its drawings are recorded in `frame_`.
+        bool recorded = false;
+        /// And not drawn yet.
+        bool deferred = false;
         std::optional<Rect> scissor{};
         int maskDepth = 0;
         int maskStep = 0;
@@ -103,13 +124,39 @@ private:
     struct KeptMask {
         Weak<RenderTarget> target;
         std::vector<Quad> quads;
-        /// Those of the quads' pictures, which may have changed since.
-        std::vector<Weak<Texture>> textures;
-        std::vector<int> revisions;
+        /// Those of the quads' pictures, which may have changed since. No other texture has had them.
+        std::vector<std::uint64_t> revisions;
         float threshold = 0;
         std::optional<Rect> scissor;
 
         bool holds(const KeptMask& other) const;
+    };
+
+    /// One drawing of a frame's screen passes, with all that decides its pixels. What lies between a `StartMask` and
+    /// its first drawing of another kind is the mask.
+    struct Kept {
+        enum class Kind : std::uint8_t { Draw, Clear, Flush, StartMask, MaskQuad, EndMask };
+
+        bool operator==(const Kept&) const = default;
+
+        Kind kind = Kind::Draw;
+        /// As given.
+        Quad quad{};
+        std::uint64_t pictureRevision = 0;
+        std::uint64_t programRevision = 0;
+        Color color{};
+        float threshold = 0;
+        std::optional<Rect> scissor{};
+    };
+
+    struct Frame {
+        std::vector<Kept> drawings;
+        /// What is drawn stays until it has been drawn.
+        std::vector<Ref<Object>> held;
+        Rect viewport{};
+        Size size{};
+        /// Recorded whole; of the last frame drawn, also that the screen still shows it.
+        bool valid = false;
     };
 
     struct Batch {
@@ -119,6 +166,26 @@ private:
         bool shrunk = false;
     };
 
+    /// A value that no revision of a texture or program has had before.
+    static std::uint64_t nextRevision();
+    /// Before a texture or program that was drawn in that frame changes. A frame being kept that shows it is drawn so
+    /// far at once, and the rest of it as it comes.
+    void noteChange(std::uint64_t shownInFrame);
+    /// For a texture that is given its pixels, its mipmaps or its first filtering while it is drawn. Software GL draws
+    /// such a frame a shade otherwise than it does when the frame is drawn again, so the next frame is drawn.
+    void noteFirstDrawing();
+    /// Whether the pass draws over what the screen keeps, outside the frame's record.
+    bool drawsOverScreen() const;
+    Kept kept(const Quad& quad, Kept::Kind kind);
+    void hold(Object* object);
+    void record(const std::vector<Kept>& drawings);
+    /// Draws what the frame has deferred, and the rest of it as it comes.
+    void drawDeferred();
+    /// The frame is not recorded whole, so the next one is drawn.
+    void stopRecording();
+    /// Draws the kept drawings into `target` as they would have been drawn as they came.
+    void drawKept(RenderTarget* target);
+    Image readTarget(RenderTarget* target);
     void beginPass(Pass pass);
     bool isDrawing() const { return !passes_.empty() && !passes_.back().unseen; }
     Quad withoutMargins(Quad quad) const;
@@ -130,8 +197,11 @@ private:
     void selectBatch(const Quad& quad);
     void bindPass();
     void applyClipping();
+    /// Hands the queued quads to GL, leaving the record alone.
+    void drawBatch();
     void changeMask(const std::function<void()>& mask, float threshold, int step);
-    void startMasking(const std::function<void()>& mask, float threshold);
+    /// With the mask's drawing, where it has been recorded already.
+    void startMasking(const std::function<void()>& mask, float threshold, MaskDrawing* recorded = nullptr);
     MaskDrawing recordMask(const std::function<void()>& mask);
     bool spoilsRecording();
 
@@ -147,6 +217,19 @@ private:
     Ref<Texture> white_;
     /// Stands in for the window under software GL.
     Ref<RenderTarget> screen_;
+    Frame frame_;
+    Frame last_;
+    /// What `drawAside` draws into.
+    Ref<RenderTarget> aside_;
+    bool drawingAside_ = false;
+    /// Between `beginFrame` and `finishScreen`.
+    bool keepingFrame_ = false;
+    /// Until the frame is found to differ from the last one drawn.
+    bool deferring_ = false;
+    bool replaying_ = false;
+    bool drewFirstTime_ = false;
+    /// Counts frames, for what they show.
+    std::uint64_t frameNumber_ = 1;
     unsigned int indices_ = 0;
     int context_ = 0;
     bool software_ = false;

@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Log.h"
@@ -69,6 +70,19 @@ struct Upload {
     }
 };
 
+bool isSame(const ShaderProgram::Value& one, const ShaderProgram::Value& other) {
+    if (one.index() != other.index()) return false;
+    return std::visit(
+        [&other]<class T>(const T& value) {
+            if constexpr (std::is_same_v<T, Weak<Texture>>) {
+                return value.get() == std::get<T>(other).get();
+            } else {
+                return value == std::get<T>(other);
+            }
+        },
+        one);
+}
+
 }  // namespace
 
 ShaderProgram* ShaderProgram::create(std::string_view vertexSource, std::string_view fragmentSource) {
@@ -98,8 +112,21 @@ void ShaderProgram::setUniform(std::string_view name, Value value) {
         const std::string key(name);
         place = uniforms_.emplace(key, Uniform{glGetUniformLocation(name_, key.c_str()), {}, false}).first;
     }
+    if (isSame(place->second.value, value)) return;
+    Renderer::get().noteChange(shownInFrame_);
+    revision_ = Renderer::nextRevision();
     place->second.value = std::move(value);
     place->second.changed = true;
+}
+
+/// Revisions only grow, so their greatest changes whenever any of them does.
+std::uint64_t ShaderProgram::getRevision() const {
+    std::uint64_t revision = revision_;
+    for (const auto& [name, uniform] : uniforms_) {
+        const auto* texture = std::get_if<Weak<Texture>>(&uniform.value);
+        if (texture && *texture) revision = std::max(revision, (*texture)->revision_);
+    }
+    return revision;
 }
 
 void ShaderProgram::use(Size drawn, bool topDown) {

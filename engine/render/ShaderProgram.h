@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,11 +43,16 @@ private:
     enum Attribute { kPosition, kUv, kTint };
 
     void use(Size drawn, bool topDown);
+    /// Changes whenever what the program draws may change: its values, or the pictures that they name.
+    std::uint64_t getRevision() const;
 
     unsigned int name_;
     int context_;
     int projection_;
     std::map<std::string, Uniform, std::less<>> uniforms_;
+    std::uint64_t revision_ = 0;
+    /// The last frame whose screen passes drew through it.
+    std::uint64_t shownInFrame_ = 0;
 };
 
 /// Programs kept under a name.

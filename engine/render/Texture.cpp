@@ -85,14 +85,16 @@ void Texture::update(const Image& image) {
 
 void Texture::setSmooth(bool smooth) {
     Renderer::get().flush();
+    if (smooth == smooth_) return;
+    changing();
     smooth_ = smooth;
-    ++revision_;
 }
 
 void Texture::generateMipmaps() {
     Renderer::get().flush();
+    if (mipmapped_) return;
+    changing();
     mipmapped_ = true;
-    ++revision_;
 }
 
 bool Texture::isDecoded() const {
@@ -110,6 +112,8 @@ void Texture::take(const Pixels& pixels) {
 }
 
 void Texture::upload(int width, int height, const void* pixels) {
+    changing();
+    Renderer::get().noteFirstDrawing();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name_);
     const GLint format = Renderer::get().isSoftware() ? GL_BGRA_EXT : GL_RGBA;
@@ -118,11 +122,11 @@ void Texture::upload(int width, int height, const void* pixels) {
     height_ = height;
     ink_ = Rect::from({}, getSize());
     mipmapsFresh_ = false;
-    ++revision_;
 }
 
 /// Software GL's own way compiles programs that it does not cache, and so stalls the game for a tenth of a second.
 void Texture::buildMipmaps() {
+    Renderer::get().noteFirstDrawing();
     if (!Renderer::get().isSoftware()) return glGenerateMipmap(GL_TEXTURE_2D);
     Image image = readBgra(name_, width_, height_);
     for (int level = 1; image.getPixels().size() > 1; ++level) {
@@ -143,9 +147,16 @@ void Texture::bind(int unit, bool shrunk) {
 
     const int enlarging = smooth_ ? GL_LINEAR : GL_NEAREST;
     const int shrinking = throughMipmaps ? GL_LINEAR_MIPMAP_LINEAR : enlarging;
-    if (std::exchange(filter_, shrinking) == shrinking) return;
+    const int before = std::exchange(filter_, shrinking);
+    if (before == shrinking) return;
+    if (before == 0) Renderer::get().noteFirstDrawing();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+}
+
+void Texture::changing() {
+    Renderer::get().noteChange(shownInFrame_);
+    revision_ = Renderer::nextRevision();
 }
 
 }  // namespace pearl

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Geometry.h"
@@ -52,6 +53,8 @@ private:
     void upload(int width, int height, const void* pixels);
     void buildMipmaps();
     void bind(int unit, bool shrunk = false);
+    /// Before the pixels, or how they are sampled, change.
+    void changing();
 
     std::unique_ptr<Decoding> decoding_;
     unsigned int name_ = 0;
@@ -65,8 +68,10 @@ private:
     bool smooth_ = true;
     bool mipmapped_ = false;
     bool mipmapsFresh_ = false;
-    /// Counts the changes to the pixels and to how they are sampled.
-    int revision_ = 0;
+    /// Changes with the pixels and with how they are sampled, to a value that no texture has had before.
+    std::uint64_t revision_ = 0;
+    /// The last frame whose screen passes drew it.
+    std::uint64_t shownInFrame_ = 0;
 };
 
 }  // namespace pearl

@@ -84,8 +84,8 @@ void Director::shutDown() {
     Renderer::get().close();
 }
 
-void Director::runFrame(bool seen) {
-    if (!animating_) return;
+bool Director::runFrame(bool seen) {
+    if (!animating_) return false;
     const float seconds = takeFrameTime();
     Events::get().deliverMoves();
     TextureCache::get().update();
@@ -93,12 +93,14 @@ void Director::runFrame(bool seen) {
     if (const auto request = std::exchange(request_, std::nullopt)) changeScene(*request);
     Scheduler::get().update(seconds);
     advanceTransition(seconds);
-    drawScreen(seen);
+    const bool shown = drawScreen(seen);
     FramePool::drain();
+    return shown;
 }
 
-void Director::drawScreen(bool seen) {
+bool Director::drawScreen(bool seen) {
     Renderer& renderer = Renderer::get();
+    if (seen && view_) renderer.beginFrame();
     const auto drawInPass = [&](Node* root) {
         if (seen && view_) {
             renderer.beginScreen(view_->getViewport(), getVisibleSize());
@@ -111,7 +113,7 @@ void Director::drawScreen(bool seen) {
     };
     drawInPass(running_);
     if (overlay_) drawInPass(overlay_);
-    if (seen && view_) renderer.finishScreen(view_->getViewport(), view_->getPixelSize());
+    return seen && view_ && renderer.finishScreen(view_->getViewport(), view_->getPixelSize());
 }
 
 FadeTransition* Director::transition() const {

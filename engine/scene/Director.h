@@ -46,10 +46,11 @@ public:
     void shutDown();
 
     /// One frame: moves, scene change, actions and schedules, drawing. A frame that is not `seen` does all of that,
-    /// and lays out whatever lays out when drawn, but leaves the screen alone. The caller presents the view.
-    void runFrame(bool seen = true);
-    /// Draws the present state to the screen, letting no time pass.
-    void drawScreen(bool seen = true);
+    /// and lays out whatever lays out when drawn, but leaves the screen alone. The caller presents the view, unless
+    /// this returns false: then the window shows that frame already.
+    bool runFrame(bool seen = true);
+    /// Draws the present state to the screen, letting no time pass. Returns whether the window's picture changed.
+    bool drawScreen(bool seen = true);
 
 private:
     enum class Change { Replace, Push, Pop };

@@ -76,7 +76,11 @@ Scene* Driver::openStage(Size size) {
 void Driver::runFrames(int count) {
     for (; count > 0; --count) {
         clock_->nextFrame();
-        frameRunner_ ? frameRunner_() : Director::get().runFrame(false);
+        if (frameRunner_) {
+            frameRunner_();
+        } else {
+            Director::get().runFrame(false);
+        }
     }
 }
 
