@@ -42,6 +42,19 @@ const Look kReception{{45, 655, {248, 206, 84}}, {600, 700, {239, 226, 241}}};
 const Look kOpenBar{{150, 25, {173, 40, 102}}, {252, 95, {57, 158, 140}}};
 const Look kMap{{60, 230, {67, 144, 184}}, {165, 240, {110, 215, 154}}};
 
+/// A workshop that is opened from the map: its look, and where it is on the map.
+struct Workshop {
+    const char* name;
+    Look look;
+    Vec2 onMap;
+};
+
+/// The necklace's stand holds still at rest; the earrings' sparkles twinkle on.
+const Workshop kWorkshops[] = {
+    {"necklace", {{320, 600, {54, 62, 135}}, {450, 250, {61, 71, 156}}}, {346, 464}},
+    {"earrings", {{200, 300, {113, 45, 130}}, {450, 250, {105, 42, 124}}}, {530, 640}},
+};
+
 constexpr Vec2 kPlayButton{320, 845};
 constexpr Vec2 kBarButton{62, 62};
 constexpr Vec2 kMapInBar{252, 60};
@@ -197,15 +210,30 @@ void measureRest() {
         std::this_thread::sleep_for(kLeaving);
     });
     std::this_thread::sleep_for(kSettling);
-    game.waitFor(kMap, "map", [&] {
-        // The bar unfolds before it takes another touch.
-        const bool open = game.shows(kOpenBar);
-        game.click(open ? kMapInBar : kBarButton);
-        std::this_thread::sleep_for(open ? kLeaving : kUnfolding);
-    });
-    std::this_thread::sleep_for(kSettling);
+    const auto openMap = [&game] {
+        game.waitFor(kMap, "map", [&] {
+            // The bar unfolds before it takes another touch.
+            const bool open = game.shows(kOpenBar);
+            game.click(open ? kMapInBar : kBarButton);
+            std::this_thread::sleep_for(open ? kLeaving : kUnfolding);
+        });
+        std::this_thread::sleep_for(kSettling);
+    };
+    openMap();
     report("map at rest in a window, 640x960", 100 * game.shareOfACore(kMeasured), {Target::kAtMost, 25, "%"},
            "of a core");
+
+    for (const Workshop& workshop : kWorkshops) {
+        game.waitFor(workshop.look, workshop.name, [&] {
+            if (!game.shows(kMap)) return;
+            game.click(workshop.onMap);
+            std::this_thread::sleep_for(kLeaving);
+        });
+        std::this_thread::sleep_for(kSettling);
+        report(formatted("%s at rest in a window, 640x960", workshop.name), 100 * game.shareOfACore(kMeasured),
+               {Target::kAtMost, 25, "%"}, "of a core");
+        if (&workshop != &kWorkshops[std::size(kWorkshops) - 1]) openMap();
+    }
 }
 
 }  // namespace pearl
