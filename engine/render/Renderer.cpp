@@ -21,6 +21,8 @@ constexpr float kShrunkScale = 0.58f;
 /// How many pixels beyond its ink a picture may still show when it is smoothed, and when it is drawn through mipmaps.
 constexpr float kSmoothingBlur = 2;
 constexpr float kMipmapBlur = 16;
+/// How many pixels of noted mipmaps are built in one frame: some three milliseconds with software GL.
+constexpr long kMipmapPixelsPerFrame = 1 << 18;
 
 constexpr const char* kPlainShader = R"(
 precision highp float;
@@ -176,7 +178,28 @@ void Renderer::beginUnseenScreen() {
 
 void Renderer::beginTarget(RenderTarget* target) {
     const Size size = target->getTexture()->getSize();
+    if (!passes_.empty() && passes_.back().rehearsal) {
+        return beginPass({.viewport = Rect::from({}, size), .size = size, .unseen = true, .rehearsal = true});
+    }
     beginPass({.target = target, .viewport = Rect::from({}, size), .size = size});
+}
+
+void Renderer::rehearse(Size pixels, Size visible, const std::function<void()>& drawing) {
+    std::erase_if(notedMipmaps_, [](const Weak<Texture>& texture) { return !texture; });
+    beginPass({.viewport = Rect::from({}, pixels), .size = visible, .unseen = true, .rehearsal = true});
+    drawing();
+    endPass();
+}
+
+void Renderer::buildNotedMipmaps() {
+    long share = kMipmapPixelsPerFrame;
+    while (share > 0 && !notedMipmaps_.empty()) {
+        const Ref<Texture> texture = notedMipmaps_.front().get();
+        notedMipmaps_.erase(notedMipmaps_.begin());
+        if (!texture || texture->mipmapsFresh_) continue;
+        share -= static_cast<long>(texture->width_) * texture->height_;
+        texture->prepareMipmaps();
+    }
 }
 
 void Renderer::endPass() {
@@ -240,7 +263,10 @@ Image Renderer::drawAside(const std::function<void()>& drawing) {
 }
 
 void Renderer::draw(const Quad& whole) {
-    if (!isDrawing()) return;
+    if (!isDrawing()) {
+        if (!passes_.empty() && passes_.back().rehearsal) noteMipmaps(whole);
+        return;
+    }
     if (whole.texture) whole.texture->awaitPixels();
     if (recording_) return recording_->quads.push_back(whole);
     const Quad quad = withoutMargins(whole);
@@ -555,6 +581,15 @@ bool Renderer::isShrunk(const Quad& quad) const {
     };
     return isShrunkAlong({t.a, t.b}, quad.area.width, picture.width * quad.part.width) &&
            isShrunkAlong({t.c, t.d}, quad.area.height, picture.height * quad.part.height);
+}
+
+/// A picture that is still on its way to GL is left to its first drawing, which has to wait for it anyway.
+void Renderer::noteMipmaps(const Quad& whole) {
+    Texture* texture = whole.texture;
+    if (!texture || texture->decoding_ || !texture->smooth_ || texture->mipmapsFresh_) return;
+    const Quad quad = withoutMargins(whole);
+    if (shownPartOf(quad).width <= 0 || !(texture->mipmapped_ || isShrunk(quad))) return;
+    if (!std::ranges::count(notedMipmaps_, texture, &Weak<Texture>::get)) notedMipmaps_.emplace_back(texture);
 }
 
 ShaderProgram* Renderer::programFor(const Quad& quad) const {

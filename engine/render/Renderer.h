@@ -58,6 +58,14 @@ public:
     /// Where screens are kept, the screen passes from now until `finishScreen` record what they draw, and put it off
     /// while it is what the last frame drawn drew.
     void beginFrame();
+    /// Goes through `drawing` as a pass would draw it in which `visible` design units fill `pixels`, but draws nothing:
+    /// it notes the pictures that would be sampled through mipmaps that are not built yet. Targets drawn into on the
+    /// way are left alone too. Mipmaps come out the same whenever they are built, so building them ahead changes
+    /// nothing that is shown, and spares the frame that first draws the pictures.
+    void rehearse(Size pixels, Size visible, const std::function<void()>& drawing);
+    /// Builds the noted mipmaps, about a frame's share of them. Outside any pass.
+    void buildNotedMipmaps();
+    bool hasNotedMipmaps() const { return !notedMipmaps_.empty(); }
     /// After a frame's last screen pass: makes sure that the frame is in the window, which has that many pixels.
     /// Returns false when the window shows that frame already, and so needs no presenting: a frame begun with
     /// `beginFrame` is drawn here, whole, unless it would draw just what the last one drawn did.
@@ -108,6 +116,8 @@ private:
         bool recorded = false;
         /// And not drawn yet.
         bool deferred = false;
+        /// Draws nothing, and notes the mipmaps that drawing would build.
+        bool rehearsal = false;
         std::optional<Rect> scissor{};
         int maskDepth = 0;
         int maskStep = 0;
@@ -193,6 +203,7 @@ private:
     Rect shownPartOf(const Quad& quad) const;
     void addInk(const Rect& area);
     bool isShrunk(const Quad& quad) const;
+    void noteMipmaps(const Quad& quad);
     ShaderProgram* programFor(const Quad& quad) const;
     void selectBatch(const Quad& quad);
     void bindPass();
@@ -210,6 +221,7 @@ private:
     Batch batch_;
     MaskDrawing* recording_ = nullptr;
     std::vector<KeptMask> keptMasks_;
+    std::vector<Weak<Texture>> notedMipmaps_;
     Ref<ShaderProgram> plain_;
     Ref<ShaderProgram> tinted_;
     Ref<ShaderProgram> flat_;

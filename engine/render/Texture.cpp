@@ -136,6 +136,14 @@ void Texture::buildMipmaps() {
     }
 }
 
+void Texture::prepareMipmaps() {
+    if (decoding_ || context_ != Renderer::get().getContext() || width_ <= 0 || height_ <= 0) return;
+    if (std::exchange(mipmapsFresh_, true)) return;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    buildMipmaps();
+}
+
 void Texture::bind(int unit, bool shrunk) {
     awaitPixels();
     glActiveTexture(GL_TEXTURE0 + unit);

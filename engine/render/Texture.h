@@ -36,6 +36,8 @@ public:
     /// Samples through mipmaps from now on. A picture drawn much smaller than it is gets them unasked.
     void generateMipmaps();
     bool hasMipmaps() const { return mipmapped_; }
+    /// Whether mipmaps of the present pixels are built, whether or not drawing uses them.
+    bool hasBuiltMipmaps() const { return mipmapsFresh_; }
 
 private:
     friend class Renderer;
@@ -52,6 +54,8 @@ private:
     void take(const Pixels& pixels);
     void upload(int width, int height, const void* pixels);
     void buildMipmaps();
+    /// Builds the mipmaps now, if they are not up to date, without changing how the picture is sampled.
+    void prepareMipmaps();
     void bind(int unit, bool shrunk = false);
     /// Before the pixels, or how they are sampled, change.
     void changing();

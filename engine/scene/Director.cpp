@@ -93,6 +93,10 @@ bool Director::runFrame(bool seen) {
     if (const auto request = std::exchange(request_, std::nullopt)) changeScene(*request);
     Scheduler::get().update(seconds);
     advanceTransition(seconds);
+    if (seen && view_) {
+        Renderer::get().buildNotedMipmaps();
+        rehearseIncoming();
+    }
     const bool shown = drawScreen(seen);
     FramePool::drain();
     return shown;
@@ -160,6 +164,14 @@ void Director::advanceTransition(float seconds) {
     if (fade->elapsed_ < fade->duration_ - kTimeTolerance) return;
     takeOffStage(fade);
     handOver(fade->outgoing_, fade->getIncoming());
+}
+
+/// In each frame of the half of the fade that still shows the outgoing scene, once the mipmaps noted before are built:
+/// the incoming scene's pictures reach GL over these frames, and a picture is noted once it is there.
+void Director::rehearseIncoming() {
+    FadeTransition* fade = transition();
+    if (!fade || fade->getShown() == fade->getIncoming() || Renderer::get().hasNotedMipmaps()) return;
+    Renderer::get().rehearse(view_->getViewport().size(), getVisibleSize(), [fade] { fade->getIncoming()->visit(); });
 }
 
 void Director::handOver(Scene* outgoing, Scene* incoming) {

@@ -65,6 +65,8 @@ private:
     void changeScene(const Request& request);
     Ref<Scene> abandonTransition();
     void advanceTransition(float seconds);
+    /// While the outgoing scene is still shown, readies what the incoming one's first drawing would otherwise do.
+    void rehearseIncoming();
     void handOver(Scene* outgoing, Scene* incoming);
 
     Ref<View> view_;

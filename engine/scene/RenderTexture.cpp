@@ -14,6 +14,10 @@ int wholePixels(float length) {
 
 }  // namespace
 
+Size RenderTexture::wholeSize(Size size) {
+    return {static_cast<float>(wholePixels(size.width)), static_cast<float>(wholePixels(size.height))};
+}
+
 RenderTexture::RenderTexture(Size size)
     : target_(make<RenderTarget>(wholePixels(size.width), wholePixels(size.height))),
       sprite_(Sprite::create(SpriteFrame{getTexture()})) {

@@ -15,6 +15,8 @@ class RenderTexture final : public Node {
 public:
     /// The size is cut to whole pixels, one at least.
     static RenderTexture* create(Size size) { return make<RenderTexture>(size); }
+    /// The size in pixels of one created with `size`.
+    static Size wholeSize(Size size);
 
     explicit RenderTexture(Size size);
 

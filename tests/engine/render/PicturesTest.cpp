@@ -359,6 +359,65 @@ TEST(Halving, AveragesEachChannelOfTwoByTwoPixelsOrTakesTheMiddleOfAnOddLine) {
     }
 }
 
+/// Fine stripes, so that a picture sampled through wrong mipmaps would show it.
+void saveStripes(const std::string& path) {
+    Image stripes(64, 64, kRed);
+    for (int row = 0; row < 64; row += 3) {
+        for (int column = 0; column < 64; ++column) stripes.at(column, row) = kBlue;
+    }
+    stripes.save(path);
+}
+
+Sprite* shrunk(const std::string& path, Vec2 position) {
+    Sprite* sprite = Sprite::create(path);
+    sprite->setScale(0.125f);
+    sprite->setPosition(position);
+    return sprite;
+}
+
+TEST_F(PicturesTest, AFadeBuildsTheIncomingMipmapsWhileTheOutgoingSceneShowsAndTheyDrawAsIfBuiltAtOnce) {
+    saveStripes(newAssetPath("ahead.png"));
+    saveStripes(newAssetPath("at-once.png"));
+    setFrameRunner([] { Director::get().runFrame(); }, true);
+    Scene* incoming = Scene::create(ColorLayer::create(kWhite));
+    Sprite* ahead = shrunk("ahead.png", {50, 50});
+    incoming->addChild(ahead);
+    constexpr float kFade = 10;
+    Director::get().replaceScene(FadeTransition::create(kFade, incoming));
+    // The picture is decoded on the wall clock, which the frames of a test hardly take.
+    for (int frame = 0; frame < 200 && !ahead->getTexture()->hasBuiltMipmaps(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runFrames();
+    }
+    EXPECT_TRUE(ahead->getTexture()->hasBuiltMipmaps());
+    EXPECT_TRUE(Director::get().isInTransition());
+
+    runFor(kFade);
+    ASSERT_FALSE(Director::get().isInTransition());
+    incoming->addChild(shrunk("at-once.png", {100, 50}));
+    EXPECT_NE(readPixel({50, 50}), kWhite);
+    EXPECT_EQ(readPixel({50, 50}), readPixel({100, 50}));
+}
+
+TEST_F(PicturesTest, ARehearsalNotesWhatItsDrawingWouldBuildAndLeavesItsTargetsAlone) {
+    saveStripes(newAssetPath("ahead.png"));
+    const Ref<Sprite> ahead = shrunk("ahead.png", {4, 4});
+    RenderTexture* canvas = RenderTexture::create({8, 8});
+    canvas->clear(kRed);
+    // Drawn once, so that the picture is on GL.
+    placed(Sprite::create("ahead.png"), {50, 50});
+    readPixel({50, 50});
+
+    Renderer::get().rehearse({8, 8}, {8, 8}, [&] {
+        ahead->visit();
+        canvas->clear(kBlue);
+    });
+    EXPECT_FALSE(ahead->getTexture()->hasBuiltMipmaps());
+    Renderer::get().buildNotedMipmaps();
+    EXPECT_TRUE(ahead->getTexture()->hasBuiltMipmaps());
+    EXPECT_EQ(canvas->readPixels().at(4, 4), kRed);
+}
+
 TEST_F(PicturesTest, AGlobalOrderLiftsANodeOverLaterOnes) {
     placed(Sprite::create("flag.png"), {20, 20}, placed(Node::create(), {}))->setGlobalZOrder(1);
     placed(ColorLayer::create(kWhite), {});
