@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/Events.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/skeleton/Armature.h"
@@ -73,6 +74,20 @@ long long nextModulo(long long span) {
     return span == 0 ? Random::next() : Random::next() % span;
 }
 
+/// Draws each node by `draw`, centred plus `offset`, at the scale at which the screen would cover `size`.
+void drawCaptured(const std::vector<Node*>& nodes, Size size, Vec2 offset, const std::function<void(Node*)>& draw) {
+    const Size visible = Director::get().getVisibleSize();
+    const float scale = std::max(size.width / visible.width, size.height / visible.height);
+    const Placement centred{size.center() + offset, {scale, scale}, kMiddle, true};
+    for (Node* node : nodes) {
+        if (!node) continue;
+        const Placement before = Placement::of(node);
+        centred.applyTo(node);
+        draw(node);
+        before.applyTo(node);
+    }
+}
+
 }  // namespace
 
 UtilSet* UtilSet::getInstance() {
@@ -101,18 +116,16 @@ void UtilSet::delayInvoked(float delay, std::function<void(float)> function) {
 }
 
 RenderTexture* UtilSet::captureScreen(const std::vector<Node*>& nodes, Size size, Vec2 offset) {
-    const Size visible = Director::get().getVisibleSize();
-    const float scale = std::max(size.width / visible.width, size.height / visible.height);
-    const Placement centred{size.center() + offset, {scale, scale}, kMiddle, true};
     auto* picture = RenderTexture::create(size);
-    for (Node* node : nodes) {
-        if (!node) continue;
-        const Placement before = Placement::of(node);
-        centred.applyTo(node);
-        picture->paint(node);
-        before.applyTo(node);
-    }
+    drawCaptured(nodes, size, offset, [picture](Node* node) { picture->paint(node); });
     return picture;
+}
+
+void UtilSet::rehearseCapture(const std::vector<Node*>& nodes, Size size, Vec2 offset) {
+    // The picture's own size, cut to whole pixels as a render texture cuts it.
+    const Size pixels = RenderTexture::wholeSize(size);
+    drawCaptured(nodes, size, offset,
+                 [pixels](Node* node) { Renderer::get().rehearse(pixels, pixels, [node] { node->visit(); }); });
 }
 
 Armature* UtilSet::createArmature(const std::string& file, const std::string& name) {

@@ -35,6 +35,9 @@ public:
 
     /// Draws the nodes, centred plus `offset`, at the scale at which the screen would cover `size`.
     static RenderTexture* captureScreen(const std::vector<Node*>& nodes, Size size, Vec2 offset = {});
+    /// Goes through the same drawing without drawing, so that the coming frames build the mipmaps that the capture
+    /// would otherwise build in its own.
+    static void rehearseCapture(const std::vector<Node*>& nodes, Size size, Vec2 offset = {});
     /// Never null: a missing or damaged file is logged and gives an armature without bones, whose movements complete
     /// at once.
     static Armature* createArmature(const std::string& file, const std::string& name);

@@ -13,6 +13,15 @@ SavedCreation saveCreation(Node* layer, const CreationFormat& format) {
         FileManager::getInstance()->startSaving(picture, format.folder, format.iconScale, format.iconPosition));
 }
 
+void rehearseCreation(Node* layer, const CreationFormat& format) {
+    UtilSet::rehearseCapture({layer}, format.size, format.offset);
+}
+
+void keepSaveReady(Node* owner, std::function<void()> rehearse) {
+    constexpr float kInterval = 0.5f;
+    owner->scheduleEvery("ready the save", kInterval, [rehearse = std::move(rehearse)](float) { rehearse(); });
+}
+
 Creations loadCreations(const std::string& folder) {
     std::vector<std::string> pictures;
     std::vector<std::string> icons;

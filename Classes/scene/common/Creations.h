@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ private:
 
 /// Stores a picture of the layer, with its icon, in the folder's next slot.
 SavedCreation saveCreation(Node* layer, const CreationFormat& format);
+/// Readies in the coming frames what such a save of the layer as it is now would have to build in its own.
+void rehearseCreation(Node* layer, const CreationFormat& format);
+/// While `owner` is on stage, has `rehearse` go through its save now and then, so that the frame of the real save
+/// finds built what it would otherwise build itself. Going through it costs little, unless the player has painted
+/// since, when a canvas's mipmaps are built anew.
+void keepSaveReady(Node* owner, std::function<void()> rehearse);
 
 /// What the player has saved in one folder. The lists run in step, in the order of the slots.
 struct Creations {

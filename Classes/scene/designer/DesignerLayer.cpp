@@ -238,6 +238,11 @@ void DesignerLayer::onEnterTransitionFinished() {
     for (CircularScrollView* strip : {frameStrip_.get(), colorStrip_.get()}) {
         description_.opensOnLastItems ? strip->scrollToLast(kOpeningScroll) : strip->scrollToFirst(kOpeningScroll);
     }
+    keepSaveReady(this, [this] {
+        if (const CreationFormat format = savedFormat(); !done_ && format.size != Size{}) {
+            rehearseCreation(getContentLayer(), format);
+        }
+    });
 }
 
 // Choosing
@@ -315,11 +320,16 @@ void DesignerLayer::showDecoration(int number) {
 void DesignerLayer::onButtonClick(Node*, TouchEvent event) {
     if (event != TouchEvent::Ended || done_) return;
     done_ = true;
-    CreationFormat format = description_.saved;
-    if (format.size == Size{}) format.size = figure_->getContentSize() * kSavedShareOfFigure;
+    const CreationFormat format = savedFormat();
     // A pendant whose figure could not be loaded has no size, and must not take the slot of a real design.
     const SavedCreation saved = format.size != Size{} ? saveCreation(getContentLayer(), format) : SavedCreation({});
     run(sequence(delay(kClosingDelay), call([this, saved] { finish(saved.isWritten()); }), removeSelf()));
+}
+
+CreationFormat DesignerLayer::savedFormat() const {
+    CreationFormat format = description_.saved;
+    if (format.size == Size{}) format.size = figure_->getContentSize() * kSavedShareOfFigure;
+    return format;
 }
 
 void DesignerLayer::finish(bool saved) {

@@ -85,6 +85,7 @@ private:
     void chooseFrame(long frame);
     void chooseColor(long position, const std::string& brush);
     void showDecoration(int number);
+    CreationFormat savedFormat() const;
     void finish(bool saved);
 
     const Description& description_;

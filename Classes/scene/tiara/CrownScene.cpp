@@ -98,6 +98,7 @@ bool CrownScene::init() {
     run(sequence(delay(kPickerDelay), call([this] { initSelectCrown(); })));
     run(sequence(delay(kJewelPanelDelay), call([this] { prepareJewelPanel(); })));
     playSound("sound/model/tiara_guide.mp3");
+    keepSaveReady(this, [this] { rehearseCreation(getContentLayer(), kSavedCrown); });
     return true;
 }
 

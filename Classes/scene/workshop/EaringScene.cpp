@@ -38,6 +38,7 @@ EaringScene::EaringScene()
 bool EaringScene::init() {
     initWorkshop();
     initEaring();
+    keepSaveReady(this, [this] { rehearseCreation(getContentLayer(), kSavedEarrings); });
     return true;
 }
 

@@ -47,6 +47,7 @@ bool NecklaceScene::init() {
                                                  .began = [this](Touch* touch) { return pickBead(touch); },
                                                  .moved = [this](Touch* touch) { moveBead(touch); },
                                                  .ended = [this](Touch*) { releaseBead(); }});
+    keepSaveReady(this, [this] { rehearseCreation(getContentLayer(), kSavedNecklace); });
     return true;
 }
 
