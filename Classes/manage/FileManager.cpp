@@ -167,7 +167,10 @@ std::shared_future<bool> FileManager::startSaving(RenderTexture* picture, const 
     const int freeSlot = lowestFreeSlot(dir);
     const int slot = freeSlot ? freeSlot : nextInRing(earring ? earringRing_ : ring_);
     // Only taking the pixels from GL belongs to this frame; encoding and writing them can wait on another thread.
-    auto save = [icon = drawIcon(picture, iconScale, iconPosition), picture = picture->readPixels(),
+    Image pixels = picture->readPixels();
+    // An icon much smaller than the picture is drawn through mipmaps, which its pixels spare reading from GL again.
+    if (iconScale < 1) picture->getTexture()->buildMipmapsFrom(pixels);
+    auto save = [icon = drawIcon(picture, iconScale, iconPosition), picture = std::move(pixels),
                  pictureFile = picturePath(dir, slot), iconFile = iconPath(dir, slot), key = slotKeyOf(folder), slot,
                  writes = std::weak_ptr(writes_)] {
         const bool saved = writeInPlace(icon, iconFile, picture, pictureFile, key, slot);

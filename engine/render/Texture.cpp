@@ -128,12 +128,28 @@ void Texture::upload(int width, int height, const void* pixels) {
 void Texture::buildMipmaps() {
     Renderer::get().noteFirstDrawing();
     if (!Renderer::get().isSoftware()) return glGenerateMipmap(GL_TEXTURE_2D);
-    Image image = readBgra(name_, width_, height_);
-    for (int level = 1; image.getPixels().size() > 1; ++level) {
-        image = image.halved();
-        glTexImage2D(GL_TEXTURE_2D, level, GL_BGRA_EXT, image.getWidth(), image.getHeight(), 0, GL_BGRA_EXT,
-                     GL_UNSIGNED_BYTE, image.getPixels().data());
+    buildMipmapLevels(readBgra(name_, width_, height_));
+}
+
+void Texture::buildMipmapLevels(Image bgra) {
+    for (int level = 1; bgra.getPixels().size() > 1; ++level) {
+        bgra = bgra.halved();
+        glTexImage2D(GL_TEXTURE_2D, level, GL_BGRA_EXT, bgra.getWidth(), bgra.getHeight(), 0, GL_BGRA_EXT,
+                     GL_UNSIGNED_BYTE, bgra.getPixels().data());
     }
+}
+
+void Texture::buildMipmapsFrom(Image pixels) {
+    if (decoding_ || context_ != Renderer::get().getContext() || pixels.getSize() != getSize()) return;
+    Renderer::get().flush();
+    Renderer::get().noteFirstDrawing();
+    mipmapsFresh_ = true;
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (!Renderer::get().isSoftware()) return glGenerateMipmap(GL_TEXTURE_2D);
+    // Halving treats the four channels alike, so they may as well be swapped first.
+    for (Color& pixel : pixels.getPixels()) std::swap(pixel.r, pixel.b);
+    buildMipmapLevels(std::move(pixels));
 }
 
 void Texture::prepareMipmaps() {

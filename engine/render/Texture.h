@@ -38,6 +38,9 @@ public:
     bool hasMipmaps() const { return mipmapped_; }
     /// Whether mipmaps of the present pixels are built, whether or not drawing uses them.
     bool hasBuiltMipmaps() const { return mipmapsFresh_; }
+    /// Builds the mipmaps from `pixels`, which must be what the picture holds, as a render texture reads them back:
+    /// the same mipmaps as those built from GL's own pixels, without reading them once more.
+    void buildMipmapsFrom(Image pixels);
 
 private:
     friend class Renderer;
@@ -54,6 +57,7 @@ private:
     void take(const Pixels& pixels);
     void upload(int width, int height, const void* pixels);
     void buildMipmaps();
+    void buildMipmapLevels(Image bgra);
     /// Builds the mipmaps now, if they are not up to date, without changing how the picture is sampled.
     void prepareMipmaps();
     void bind(int unit, bool shrunk = false);

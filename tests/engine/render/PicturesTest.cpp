@@ -418,6 +418,25 @@ TEST_F(PicturesTest, ARehearsalNotesWhatItsDrawingWouldBuildAndLeavesItsTargetsA
     EXPECT_EQ(canvas->readPixels().at(4, 4), kRed);
 }
 
+TEST_F(PicturesTest, MipmapsBuiltFromTheReadPixelsOfACanvasDrawAsThoseBuiltFromGl) {
+    saveStripes(newAssetPath("stripes.png"));
+    placed(ColorLayer::create(kWhite), {});
+    std::vector<RenderTexture*> canvases;
+    for (const float x : {50.0f, 100.0f}) {
+        RenderTexture* canvas = placed(RenderTexture::create({64, 64}), {x, 50});
+        const Ref<Sprite> stripes = Sprite::create("stripes.png");
+        stripes->setPosition({32, 32});
+        canvas->paint(stripes);
+        canvas->setScale(0.125f);
+        canvases.push_back(canvas);
+    }
+    canvases.front()->getTexture()->buildMipmapsFrom(canvases.front()->readPixels());
+    EXPECT_TRUE(canvases.front()->getTexture()->hasBuiltMipmaps());
+    EXPECT_FALSE(canvases.back()->getTexture()->hasBuiltMipmaps());
+    EXPECT_NE(readPixel({50, 50}), kWhite);
+    EXPECT_EQ(readPixel({50, 50}), readPixel({100, 50}));
+}
+
 TEST_F(PicturesTest, AGlobalOrderLiftsANodeOverLaterOnes) {
     placed(Sprite::create("flag.png"), {20, 20}, placed(Node::create(), {}))->setGlobalZOrder(1);
     placed(ColorLayer::create(kWhite), {});
