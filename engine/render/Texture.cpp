@@ -28,36 +28,42 @@ Image readBgra(GLuint texture, int width, int height) {
 
 }  // namespace
 
-/// An image as GL is to have it, and what the renderer wants to know of it. Any thread may make one.
-struct Texture::Pixels {
-    Pixels(Image source, bool asBgra) : image(std::move(source)), ink(image.getInkBounds()), opaque(image.isOpaque()) {
-        if (!asBgra) return;
-        for (Color& pixel : image.getPixels()) std::swap(pixel.r, pixel.b);
-    }
-
-    Image image;
-    Rect ink;
-    bool opaque;
-};
+Texture::Pixels::Pixels(Image source, bool asBgra)
+    : image(std::move(source)), ink(image.getInkBounds()), opaque(image.isOpaque()) {
+    if (!asBgra) return;
+    for (Color& pixel : image.getPixels()) std::swap(pixel.r, pixel.b);
+}
 
 struct Texture::Decoding {
     std::future<Pixels> pixels;
 };
 
+Texture::Pixels Texture::decode(const PictureFile& file, bool asBgra) {
+    std::optional<Image> image = Image::decode(file);
+    return {image ? std::move(*image) : Image(static_cast<int>(file.size.width), static_cast<int>(file.size.height)),
+            asBgra};
+}
+
 Texture::Texture(const Image& image) : Texture(0, 0) {
     update(image);
+}
+
+Texture::Texture(Size size, Pixels pixels) : Texture(0, 0) {
+    width_ = static_cast<int>(size.width);
+    height_ = static_cast<int>(size.height);
+    std::promise<Pixels> decoded;
+    decoded.set_value(std::move(pixels));
+    decoding_ = std::make_unique<Decoding>(Decoding{decoded.get_future()});
 }
 
 Texture::Texture(PictureFile file) : Texture(0, 0) {
     width_ = static_cast<int>(file.size.width);
     height_ = static_cast<int>(file.size.height);
-    const auto decode = [width = width_, height = height_,
-                         asBgra = Renderer::get().isSoftware()](const PictureFile& whole) {
+    const auto decodeApart = [asBgra = Renderer::get().isSoftware()](const PictureFile& whole) {
         giveWayToFrames();
-        std::optional<Image> image = Image::decode(whole);
-        return Pixels(image ? std::move(*image) : Image(width, height), asBgra);
+        return decode(whole, asBgra);
     };
-    decoding_ = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, decode, std::move(file))});
+    decoding_ = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, decodeApart, std::move(file))});
 }
 
 Texture::Texture(int width, int height) : context_(Renderer::get().getContext()) {

@@ -5,16 +5,31 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
+#include "engine/render/Image.h"
 
 namespace pearl {
 
-class Image;
 struct PictureFile;
 
 /// A picture on the GPU, clamped at its edges. Coordinate (0, 0) is its top left, also when it is drawn into.
 class Texture final : public Object {
 public:
+    /// An image as GL is to have it, and what the renderer wants to know of it. Any thread may make one.
+    struct Pixels {
+        Pixels(Image source, bool asBgra);
+
+        Image image;
+        Rect ink;
+        bool opaque;
+    };
+
+    /// On the calling thread, which may be any; `asBgra` as the renderer is software or not. A file that turns out not
+    /// to decode is logged, and gives a transparent picture of its size.
+    static Pixels decode(const PictureFile& file, bool asBgra);
+
     explicit Texture(const Image& image);
+    /// Takes pixels decoded ahead, which go to GL as it is first drawn.
+    Texture(Size size, Pixels pixels);
     /// Decodes the file on another thread, so that a scene's pictures are decoded side by side while it is being
     /// built. Drawing waits for the pixels. A file that turns out not to decode is logged, and shows nothing.
     explicit Texture(PictureFile file);
@@ -48,7 +63,6 @@ private:
     friend class ShaderProgram;
     friend class TextureCache;
 
-    struct Pixels;
     struct Decoding;
 
     /// True when nothing is left to wait for before the pixels can be handed to GL.

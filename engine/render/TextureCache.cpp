@@ -3,12 +3,16 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
 #include "engine/render/PictureFile.h"
+#include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 
 namespace pearl {
@@ -30,6 +34,79 @@ std::size_t preparedAtOnce() {
     }();
     return count;
 }
+
+/// What a thread that prepares makes of a file: nothing when it is missing or damaged, which has been logged.
+using Preparation = std::optional<std::pair<Size, Texture::Pixels>>;
+
+/// Reads and decodes the pictures to be prepared, in the order in which they were asked for, on threads that give way
+/// to the frames. A thread that is done with one takes the next at once.
+class Preparer final {
+public:
+    static Preparer& get() {
+        static auto& instance = *new Preparer;
+        return instance;
+    }
+
+    std::future<Preparation> add(const std::string& file, const std::string& path, bool asBgra) {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back({file, path, asBgra});
+        if (threads_ < preparedAtOnce() && threads_ < jobs_.size() + busy_) {
+            std::thread([this] { work(); }).detach();
+            ++threads_;
+        }
+        wake_.notify_one();
+        return jobs_.back().result.get_future();
+    }
+
+    /// False when a thread has already taken it, or it was never asked for.
+    bool withdraw(const std::string& file) {
+        const std::lock_guard lock(mutex_);
+        return std::erase_if(jobs_, [&](const Job& job) { return job.file == file; }) > 0;
+    }
+
+    /// Those that no thread has taken yet.
+    std::vector<std::string> withdrawAll() {
+        const std::lock_guard lock(mutex_);
+        std::vector<std::string> files;
+        for (const Job& job : jobs_) files.push_back(job.file);
+        jobs_.clear();
+        return files;
+    }
+
+private:
+    struct Job {
+        std::string file;
+        /// What it is logged by, as its load would log it.
+        std::string path;
+        bool asBgra;
+        std::promise<Preparation> result{};
+    };
+
+    void work() {
+        giveWayToFrames();
+        std::unique_lock lock(mutex_);
+        while (true) {
+            wake_.wait(lock, [this] { return !jobs_.empty(); });
+            Job job = std::move(jobs_.front());
+            jobs_.pop_front();
+            ++busy_;
+            lock.unlock();
+            Preparation made;
+            if (std::optional<PictureFile> picture = PictureFile::read(job.path)) {
+                made.emplace(picture->size, Texture::decode(*picture, job.asBgra));
+            }
+            job.result.set_value(std::move(made));
+            lock.lock();
+            --busy_;
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::size_t threads_ = 0;
+    std::size_t busy_ = 0;
+};
 
 /// A file that is missing keeps the name it was asked for by.
 std::string fileOf(const std::string& path) {
@@ -59,7 +136,7 @@ struct TextureCache::Loading {
 };
 
 struct TextureCache::Preparing {
-    std::future<std::optional<PictureFile>> file;
+    std::future<Preparation> made;
     /// Whether the picture is to be held until `releasePrepared`.
     bool held = true;
 };
@@ -73,8 +150,9 @@ Texture* TextureCache::load(const std::string& path) {
     const std::string file = fileOf(path);
     if (loadListener_) loadListener_(path);
     if (Texture* texture = find(file)) return texture;
+    // One that no thread has taken yet is read at once, rather than after those asked for before it.
+    if (preparing_.contains(file) && Preparer::get().withdraw(file)) preparing_.erase(file);
     if (takePrepared(file) || failed_.contains(file)) return find(file);
-    std::erase_if(waiting_, [&](const Waiting& waiting) { return waiting.file == file; });
     return add(file, PictureFile::read(path));
 }
 
@@ -98,47 +176,31 @@ void TextureCache::prepare(const std::string& path) {
         if (!std::ranges::count(prepared_, texture, &Ref<Texture>::get)) prepared_.emplace_back(texture);
         return;
     }
-    if (preparing_.contains(file) || std::ranges::count(waiting_, file, &Waiting::file)) return;
-    waiting_.push_back({file, path});
-    startPreparations();
+    if (preparing_.contains(file)) return;
+    preparing_[file] = {Preparer::get().add(file, path, Renderer::get().isSoftware())};
 }
 
 void TextureCache::releasePrepared() {
     prepared_.clear();
     failed_.clear();
-    waiting_.clear();
+    for (const std::string& file : Preparer::get().withdrawAll()) preparing_.erase(file);
     for (auto& [file, preparing] : preparing_) preparing.held = false;
 }
 
 bool TextureCache::isPrepared(const std::string& path) const {
     const std::string file = fileOf(path);
     const Texture* texture = find(file);
-    if (preparing_.contains(file) || std::ranges::count(waiting_, file, &Waiting::file)) return false;
+    if (preparing_.contains(file)) return false;
     return !texture || !texture->decoding_;
-}
-
-void TextureCache::startPreparations() {
-    std::size_t busy = preparing_.size() + std::ranges::count_if(prepared_, [](const Ref<Texture>& texture) {
-                           return !texture->isDecoded();
-                       });
-    for (; busy < preparedAtOnce() && !waiting_.empty(); waiting_.pop_front()) {
-        const auto& [file, path] = waiting_.front();
-        if (find(file)) continue;
-        preparing_[file] = {std::async(std::launch::async, [path] {
-            giveWayToFrames();
-            return PictureFile::read(path);
-        })};
-        ++busy;
-    }
 }
 
 bool TextureCache::takePrepared(const std::string& file) {
     const auto preparing = preparing_.find(file);
     if (preparing == preparing_.end()) return false;
-    std::optional<PictureFile> picture = preparing->second.file.get();
+    Preparation made = preparing->second.made.get();
     const bool held = preparing->second.held;
     preparing_.erase(preparing);
-    Texture* texture = add(file, std::move(picture));
+    Texture* texture = made ? add(file, made->first, std::move(made->second)) : nullptr;
     if (texture && held) prepared_.emplace_back(texture);
     if (!texture && held) failed_.insert(file);
     return true;
@@ -148,12 +210,11 @@ bool TextureCache::takePrepared(const std::string& file) {
 /// for, as far as one frame's share allows.
 void TextureCache::advancePreparations() {
     for (auto preparing = preparing_.begin(); preparing != preparing_.end();) {
-        const bool read = preparing->second.file.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+        const bool made = preparing->second.made.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         const std::string file = preparing->first;
         ++preparing;
-        if (read) takePrepared(file);
+        if (made) takePrepared(file);
     }
-    startPreparations();
     long share = playing_ ? kUploadedPixelsPerFrame / 4 : kUploadedPixelsPerFrame;
     const auto send = [&share](Texture* texture) {
         share -= static_cast<long>(texture->width_) * texture->height_;
@@ -186,7 +247,7 @@ void TextureCache::dropUnused() {
 
 void TextureCache::clear() {
     loading_.clear();
-    waiting_.clear();
+    Preparer::get().withdrawAll();
     preparing_.clear();
     prepared_.clear();
     unsent_.clear();
@@ -219,6 +280,13 @@ Texture* TextureCache::add(const std::string& file, const std::optional<Image>& 
 Texture* TextureCache::add(const std::string& file, std::optional<PictureFile> picture) {
     if (!picture || !canBeDrawn(file, picture->size)) return nullptr;
     Texture* texture = textures_[file] = make<Texture>(std::move(*picture));
+    unsent_.emplace_back(texture);
+    return texture;
+}
+
+Texture* TextureCache::add(const std::string& file, Size size, Texture::Pixels pixels) {
+    if (!canBeDrawn(file, size)) return nullptr;
+    Texture* texture = textures_[file] = make<Texture>(size, std::move(pixels));
     unsent_.emplace_back(texture);
     return texture;
 }

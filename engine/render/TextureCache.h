@@ -24,8 +24,9 @@ public:
     void loadAsync(const std::string& path, std::function<void(Texture*)> done);
     bool isLoaded(const std::string& path) const;
 
-    /// Reads and decodes the picture on other threads, a few at a time, and hands it to GL a little each frame, so
-    /// that its first `load` and its first drawing cost nothing. Kept until `releasePrepared`, also through
+    /// Reads and decodes the picture on other threads, a few at a time and in the order asked for, and hands it to GL a
+    /// little each frame, so that its first `load` and its first drawing cost nothing. The threads go from one picture
+    /// to the next without waiting for a frame. Kept until `releasePrepared`, also through
     /// `dropUnused`. A missing or damaged file is logged once, and its `load` gives null without reading it again.
     void prepare(const std::string& path);
     /// Told of the path of each `load` as it is asked for, found or not.
@@ -50,27 +51,21 @@ public:
 private:
     struct Loading;
     struct Preparing;
-    struct Waiting {
-        std::string file;
-        /// What it is logged by, as its load would log it.
-        std::string path;
-    };
 
     Texture* find(const std::string& file) const;
-    /// Takes what a preparation has found of the file, waiting for its reading. False when none is under way.
+    /// Takes what a preparation has made of the file, waiting for it if a thread is at it. False when none is under
+    /// way.
     bool takePrepared(const std::string& file);
-    /// Starts reading what waits, as far as the threads that prepare allow.
-    void startPreparations();
     void advancePreparations();
     /// Null when there is nothing to add, or it is too large to be drawn.
     Texture* add(const std::string& file, const std::optional<Image>& image);
     Texture* add(const std::string& file, std::optional<PictureFile> picture);
+    Texture* add(const std::string& file, Size size, Texture::Pixels pixels);
 
     std::function<void(const std::string&)> loadListener_;
     std::map<std::string, Ref<Texture>> textures_;
     std::list<std::shared_ptr<Loading>> loading_;
-    /// To be prepared, in the order in which they were asked for.
-    std::deque<Waiting> waiting_;
+    /// Those waiting for a thread, or being read and decoded.
     std::map<std::string, Preparing> preparing_;
     /// Held until they are released, in the order in which they were asked for.
     std::vector<Ref<Texture>> prepared_;

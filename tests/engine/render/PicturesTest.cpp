@@ -3,6 +3,7 @@
 #include <functional>
 #include <thread>
 
+#include "engine/core/Format.h"
 #include "engine/platform/View.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
@@ -317,6 +318,25 @@ TEST_F(PicturesTest, APreparedPictureIsTakenFromPreparationAndDrawnAsALoadedOne)
     TextureCache::get().releasePrepared();
     TextureCache::get().dropUnused();
     EXPECT_FALSE(TextureCache::get().isLoaded("ahead.png"));
+}
+
+TEST_F(PicturesTest, ManyPreparedPicturesAreReadyWithinTheFramesOfAShortLoadingScreen) {
+    // Far more than there are threads to prepare them, so that each thread must go on to the next without waiting for
+    // a frame.
+    constexpr int kPictures = 240;
+    constexpr int kFrames = 30;
+    const auto path = [](int number) { return formatted("many/%d.png", number); };
+    for (int number = 0; number < kPictures; ++number) Image(8, 8, kRed).save(newAssetPath(path(number)));
+    for (int number = 0; number < kPictures; ++number) TextureCache::get().prepare(path(number));
+    // Paced as the game's own frames are.
+    for (int frame = 0; frame < kFrames; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        runFrames();
+    }
+    int ready = 0;
+    for (int number = 0; number < kPictures; ++number) ready += TextureCache::get().isPrepared(path(number));
+    EXPECT_EQ(ready, kPictures);
+    TextureCache::get().releasePrepared();
 }
 
 TEST_F(PicturesTest, ALoadedPictureGoesToGlBeforeItIsDrawnAndShowsAsOneDrawnAtOnce) {
