@@ -52,10 +52,12 @@ std::string Files::getProgramFolder() {
 
 void Files::setAssetRoot(const std::string& folder) {
     assetRoot_ = asFolder(folder);
+    forgetLookups();
 }
 
 void Files::addSearchPath(const std::string& folder) {
     if (std::ranges::count(searchPaths_, folder) == 0) searchPaths_.push_back(folder);
+    forgetLookups();
 }
 
 void Files::setWritablePath(const std::string& folder) {
@@ -71,11 +73,25 @@ const std::string& Files::getWritablePath() {
 
 std::string Files::resolve(const std::string& path) const {
     if (path.starts_with('/')) return ifRegularFile(path);
+    unsigned int forgotten = 0;
+    {
+        const std::lock_guard lock(lookupsMutex_);
+        if (const auto found = lookups_.find(path); found != lookups_.end()) return found->second;
+        forgotten = forgotten_;
+    }
     std::string file = ifRegularFile(assetRoot_ + path);
     for (auto folder = searchPaths_.begin(); file.empty() && folder != searchPaths_.end(); ++folder) {
         file = ifRegularFile(fs::path(assetRoot_) / *folder / path);
     }
+    const std::lock_guard lock(lookupsMutex_);
+    if (forgotten == forgotten_) lookups_.emplace(path, file);
     return file;
+}
+
+void Files::forgetLookups() {
+    const std::lock_guard lock(lookupsMutex_);
+    lookups_.clear();
+    ++forgotten_;
 }
 
 std::optional<std::string> Files::read(const std::string& path) const {
@@ -88,9 +104,10 @@ std::optional<std::string> Files::read(const std::string& path) const {
 
 bool Files::write(const std::string& path, std::string_view bytes) {
     const std::string draft = path + ".draft";
-    if (writeToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
-    unlink(draft.c_str());
-    return false;
+    const bool written = writeToDisk(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0;
+    if (!written) unlink(draft.c_str());
+    get().forgetLookups();
+    return written;
 }
 
 }  // namespace pearl

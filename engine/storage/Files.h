@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,7 +10,10 @@
 namespace pearl {
 
 /// Finds, reads and safely writes files. A path is absolute, or is looked for in the asset root and then in each
-/// search path. Nothing here logs: the caller knows whether a missing file matters.
+/// search path. Nothing here logs: the caller knows whether a missing file matters. Any thread may use it.
+///
+/// The assets are taken to stay as they are while the game runs, so where a relative path leads, or that it leads
+/// nowhere, is looked up once. Absolute paths, such as those of the player's creations, are looked up each time.
 class Files final {
 public:
     static Files& get();
@@ -29,6 +34,8 @@ public:
 
     /// The absolute, normalised path of the regular file, or "" when there is none.
     std::string resolve(const std::string& path) const;
+    /// What has changed the assets says so, and the next look-ups look again. Writing a file does this by itself.
+    void forgetLookups();
     bool exists(const std::string& path) const { return !resolve(path).empty(); }
     std::optional<std::string> read(const std::string& path) const;
 
@@ -39,6 +46,10 @@ private:
     std::string assetRoot_ = getProgramFolder() + "assets/";
     std::string writablePath_;
     std::vector<std::string> searchPaths_;
+    mutable std::mutex lookupsMutex_;
+    mutable std::map<std::string, std::string, std::less<>> lookups_;
+    /// Counts the calls to `forgetLookups`, so that a look-up that has overlapped one is not remembered.
+    unsigned int forgotten_ = 0;
 };
 
 }  // namespace pearl

@@ -82,6 +82,7 @@ std::string Sandbox::newAssetPath(const std::string& path) {
         place /= step;
     }
     fs::remove_all(place);
+    Files::get().forgetLookups();
     return place;
 }
 

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/EngineTest.h"
@@ -25,6 +27,19 @@ TEST_F(StorageTest, AFileIsLookedForInTheRootAndThenAlongTheSearchPaths) {
     EXPECT_EQ(files_.read("c"), "two/c");
     EXPECT_EQ(files_.resolve("two/..//one/b"), files_.getAssetRoot() + "one/b");
     for (const char* none : {"", "one", "d", "/a"}) EXPECT_EQ(files_.read(none), std::nullopt) << none;
+}
+
+TEST_F(StorageTest, AFileThatComesAfterALookUpThatMissedIsFound) {
+    const std::string asset = newAssetPath("late.png");
+    EXPECT_FALSE(files_.exists("late.png"));
+    ASSERT_TRUE(Files::write(asset, "late"));
+    EXPECT_EQ(files_.read("late.png"), "late");
+
+    // Such as a creation of the player's, which the game need not write itself.
+    const std::string creation = folder_ + "late.png";
+    EXPECT_FALSE(files_.exists(creation));
+    std::ofstream(creation) << "made";
+    EXPECT_EQ(files_.read(creation), "made");
 }
 
 TEST_F(StorageTest, AFullDiskLeavesEveryFileAsItWasAndTheSettingInMemory) {
