@@ -213,7 +213,8 @@ void Renderer::endPass() {
 
 void Renderer::beginFrame() {
     keepingFrame_ = keepsScreen() && !drawingAside_;
-    deferring_ = keepingFrame_;
+    deferring_ = keepingFrame_ && stillFrames_;
+    deferredFrame_ = deferring_;
     frame_.drawings.clear();
     frame_.held.clear();
     frame_.valid = true;
@@ -224,10 +225,13 @@ bool Renderer::finishScreen(const Rect& viewport, Size window) {
     if (!screen_) return true;
     ++frameNumber_;
     if (std::exchange(keepingFrame_, false)) {
-        // Each drawing has been found where the last frame had it, or the frame has been drawn from there on.
-        const bool same = deferring_ && last_.valid && last_.drawings.size() == frame_.drawings.size();
+        // A deferred frame has found each drawing where the last frame had it, or has been drawn from there on.
+        const bool same = last_.valid && !drewFirstTime_ &&
+                          (deferredFrame_ ? deferring_ && last_.drawings.size() == frame_.drawings.size()
+                                          : last_.drawings == frame_.drawings);
         if (deferring_ && !same) drawKept(screen_);
         deferring_ = false;
+        stillFrames_ = same;
         if (!same) {
             std::swap(frame_, last_);
             last_.valid = last_.valid && !drewFirstTime_;
@@ -243,6 +247,7 @@ bool Renderer::finishScreen(const Rect& viewport, Size window) {
         frame_ = {};
         last_ = {};
         drewFirstTime_ = false;
+        stillFrames_ = false;
     }
 
     // A window's content is undefined once it has been presented, so all of the frame goes there.
