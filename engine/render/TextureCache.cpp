@@ -23,14 +23,15 @@ constexpr int kPatientFrames = 10;
 constexpr int kLargestSide = 8192;
 /// How many prepared pixels are handed to GL in one frame: about a millisecond of copying with software GL.
 constexpr long kUploadedPixelsPerFrame = 1 << 20;
-/// How many prepared pictures are read or decoded at once: half the cores that the game may run on, so that the other
-/// half draw the frames.
+/// How many prepared pictures are read or decoded at once: a quarter of the cores that the game may run on. Threads
+/// that decode flat out slow the frames drawn beside them, whatever their priority, and this many still ready most of a
+/// scene's pictures within the loading screen.
 std::size_t preparedAtOnce() {
     static const std::size_t count = [] {
         cpu_set_t cores;
         const int usable =
             sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : std::thread::hardware_concurrency();
-        return std::max<std::size_t>(2, usable / 2);
+        return std::max<std::size_t>(1, usable / 4);
     }();
     return count;
 }
