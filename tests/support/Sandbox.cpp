@@ -1,8 +1,10 @@
 #include "tests/support/Sandbox.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/storage/Files.h"
@@ -13,13 +15,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Turns a link to a baked folder into a folder of links to what is in it.
+/// Turns a link to a baked folder into a folder of links to what is in it. The folder is made aside and swapped in at
+/// once, since the game's threads that prepare pictures may be reading the assets meanwhile.
 void takeOver(const fs::path& folder) {
     if (!fs::is_symlink(folder)) return void(fs::create_directory(folder));
     const fs::path baked = fs::read_symlink(folder);
-    fs::remove(folder);
-    fs::create_directory(folder);
-    for (const fs::path& entry : fs::directory_iterator(baked)) fs::create_symlink(entry, folder / entry.filename());
+    const fs::path aside = folder.string() + ".new";
+    fs::create_directory(aside);
+    for (const fs::path& entry : fs::directory_iterator(baked)) fs::create_symlink(entry, aside / entry.filename());
+    if (renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, folder.c_str(), RENAME_EXCHANGE) != 0) {
+        throw std::system_error(errno, std::generic_category(), folder);
+    }
+    fs::remove(aside);
 }
 
 class FullDisk final {
