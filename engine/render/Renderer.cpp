@@ -168,7 +168,7 @@ void Renderer::beginScreen(const Rect& viewport, Size visible) {
     beginPass({.target = target,
                .viewport = whole,
                .size = visible,
-               .recorded = keepingFrame_ && !drawingAside_,
+               .recorded = recorded,
                .deferred = deferring_ && !drawingAside_});
 }
 
@@ -214,7 +214,6 @@ void Renderer::endPass() {
 void Renderer::beginFrame() {
     keepingFrame_ = keepsScreen() && !drawingAside_;
     deferring_ = keepingFrame_ && stillFrames_;
-    deferredFrame_ = deferring_;
     frame_.drawings.clear();
     frame_.held.clear();
     frame_.valid = true;
@@ -227,8 +226,8 @@ bool Renderer::finishScreen(const Rect& viewport, Size window) {
     if (std::exchange(keepingFrame_, false)) {
         // A deferred frame has found each drawing where the last frame had it, or has been drawn from there on.
         const bool same = last_.valid && !drewFirstTime_ &&
-                          (deferredFrame_ ? deferring_ && last_.drawings.size() == frame_.drawings.size()
-                                          : last_.drawings == frame_.drawings);
+                          (stillFrames_ ? deferring_ && last_.drawings.size() == frame_.drawings.size()
+                                        : last_.drawings == frame_.drawings);
         if (deferring_ && !same) drawKept(screen_);
         deferring_ = false;
         stillFrames_ = same;

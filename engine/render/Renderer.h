@@ -238,11 +238,9 @@ private:
     bool keepingFrame_ = false;
     /// Until the frame is found to differ from the last one drawn.
     bool deferring_ = false;
-    /// The last frame showed nothing new, so the next one is deferred: putting off a frame that differs in the end
-    /// keeps software GL waiting, and a frame that changes is mostly followed by another that does.
+    /// The last frame showed nothing new, so the one being drawn began deferred: putting off a frame that differs in
+    /// the end keeps software GL waiting, and a frame that changes is mostly followed by another that does.
     bool stillFrames_ = false;
-    /// The frame began deferred.
-    bool deferredFrame_ = false;
     bool replaying_ = false;
     bool drewFirstTime_ = false;
     /// Counts frames, for what they show.
