@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -85,24 +89,67 @@ bool isSame(const ShaderProgram::Value& one, const ShaderProgram::Value& other) 
 
 }  // namespace
 
+/// A linked GL program, which the programs made from the same sources in one context draw through in turn. The last
+/// one to draw has its uniform values in GL; the next one hands over all of its own, and zero for those that only
+/// others have set, as a program of its own would start with.
+struct ShaderProgram::Linked {
+    Linked(GLuint program, int made) : name(program), context(made) {}
+    Linked(const Linked&) = delete;
+    Linked& operator=(const Linked&) = delete;
+    ~Linked() {
+        if (context == Renderer::get().getContext()) glDeleteProgram(name);
+    }
+
+    const GLuint name;
+    const int context;
+    const ShaderProgram* user = nullptr;
+    /// Each uniform that any of them has set, with a zero of its kind.
+    std::map<std::string, Uniform, std::less<>> uniforms;
+};
+
+namespace {
+
+using Sources = std::pair<std::string, std::string>;
+
+std::map<Sources, std::weak_ptr<ShaderProgram::Linked>>& linkedPrograms() {
+    static auto& programs = *new std::map<Sources, std::weak_ptr<ShaderProgram::Linked>>;
+    return programs;
+}
+
+ShaderProgram::Value zeroLike(const ShaderProgram::Value& value) {
+    return std::visit([](const auto& kind) { return ShaderProgram::Value(std::decay_t<decltype(kind)>{}); }, value);
+}
+
+}  // namespace
+
 ShaderProgram* ShaderProgram::create(std::string_view vertexSource, std::string_view fragmentSource) {
+    auto& programs = linkedPrograms();
+    std::erase_if(programs, [](const auto& entry) { return entry.second.expired(); });
+    Sources sources{vertexSource, fragmentSource};
+    if (const std::shared_ptr<Linked> linked = programs[sources].lock()) {
+        if (linked->context == Renderer::get().getContext()) return make<ShaderProgram>(linked);
+    }
+
     const GLuint program = glCreateProgram();
     glBindAttribLocation(program, kPosition, "cornerPosition");
     glBindAttribLocation(program, kUv, "cornerUv");
     glBindAttribLocation(program, kTint, "cornerTint");
     if (attachShader(program, GL_VERTEX_SHADER, vertexSource) &&
         attachShader(program, GL_FRAGMENT_SHADER, fragmentSource) && link(program)) {
-        return make<ShaderProgram>(program);
+        auto linked = std::make_shared<Linked>(program, Renderer::get().getContext());
+        programs[std::move(sources)] = linked;
+        return make<ShaderProgram>(std::move(linked));
     }
+    programs.erase(sources);
     glDeleteProgram(program);
     return nullptr;
 }
 
-ShaderProgram::ShaderProgram(unsigned int name)
-    : name_(name), context_(Renderer::get().getContext()), projection_(glGetUniformLocation(name, "projection")) {}
+ShaderProgram::ShaderProgram(std::shared_ptr<Linked> linked)
+    : linked_(std::move(linked)), projection_(glGetUniformLocation(linked_->name, "projection")) {}
 
 ShaderProgram::~ShaderProgram() {
-    if (context_ == Renderer::get().getContext()) glDeleteProgram(name_);
+    if (linked_->user == this) linked_->user = nullptr;
 }
 
 void ShaderProgram::setUniform(std::string_view name, Value value) {
@@ -110,7 +157,9 @@ void ShaderProgram::setUniform(std::string_view name, Value value) {
     auto place = uniforms_.find(name);
     if (place == uniforms_.end()) {
         const std::string key(name);
-        place = uniforms_.emplace(key, Uniform{glGetUniformLocation(name_, key.c_str()), {}, false}).first;
+        const GLint location = glGetUniformLocation(linked_->name, key.c_str());
+        linked_->uniforms.try_emplace(key, Uniform{location, zeroLike(value), false});
+        place = uniforms_.emplace(key, Uniform{location, {}, false}).first;
     }
     if (isSame(place->second.value, value)) return;
     Renderer::get().noteChange(shownInFrame_);
@@ -130,10 +179,16 @@ std::uint64_t ShaderProgram::getRevision() const {
 }
 
 void ShaderProgram::use(Size drawn, bool topDown) {
-    glUseProgram(name_);
+    glUseProgram(linked_->name);
     const float up = topDown ? -1 : 1;
     glUniform4f(projection_, 2 / drawn.width, up * 2 / drawn.height, -1, -up);
 
+    const bool handedOver = std::exchange(linked_->user, this) != this;
+    if (handedOver) {
+        for (const auto& [name, zero] : linked_->uniforms) {
+            if (zero.location >= 0 && !uniforms_.contains(name)) std::visit(Upload{zero.location, 0}, zero.value);
+        }
+    }
     // Unit 0 has the sprite's own picture.
     int unit = 0;
     for (auto& [name, uniform] : uniforms_) {
@@ -145,7 +200,8 @@ void ShaderProgram::use(Size drawn, bool topDown) {
             glActiveTexture(GL_TEXTURE0 + ++unit);
             glBindTexture(GL_TEXTURE_2D, 0);
         }
-        if (std::exchange(uniform.changed, false) || texture) std::visit(Upload{uniform.location, unit}, uniform.value);
+        const bool changed = std::exchange(uniform.changed, false);
+        if (changed || handedOver || texture) std::visit(Upload{uniform.location, unit}, uniform.value);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -21,10 +22,14 @@ public:
     /// A `Color` arrives as a vec4 from 0 to 1. A texture is not kept alive: once gone, it reads as opaque black.
     using Value = std::variant<int, float, Vec2, Color, Weak<Texture>>;
 
-    /// Null, and logged, when the sources do not build.
+    /// What GL builds of the sources, which the programs made from the same ones share.
+    struct Linked;
+
+    /// Null, and logged, when the sources do not build. Software GL compiles each program that it is given, so programs
+    /// made from the same sources are built once.
     static ShaderProgram* create(std::string_view vertexSource, std::string_view fragmentSource);
 
-    explicit ShaderProgram(unsigned int name);
+    explicit ShaderProgram(std::shared_ptr<Linked> linked);
     ~ShaderProgram() override;
 
     /// Holds for what is drawn from now on. A name that the shaders do not use is ignored.
@@ -46,8 +51,7 @@ private:
     /// Changes whenever what the program draws may change: its values, or the pictures that they name.
     std::uint64_t getRevision() const;
 
-    unsigned int name_;
-    int context_;
+    std::shared_ptr<Linked> linked_;
     int projection_;
     std::map<std::string, Uniform, std::less<>> uniforms_;
     std::uint64_t revision_ = 0;

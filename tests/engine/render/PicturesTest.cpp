@@ -227,6 +227,26 @@ TEST_F(PicturesTest, AProgramKeepsItsUniformsButNoPictureAlive) {
     expectError("does not build");
 }
 
+TEST_F(PicturesTest, ProgramsFromTheSameSourcesKeepUniformsOfTheirOwn) {
+    constexpr const char* kShader = R"(precision mediump float; uniform vec4 extra; uniform float green;
+        void main() { gl_FragColor = extra + vec4(0.0, green, 0.0, 1.0); })";
+    ShaderProgram* yellow = ShaderProgram::create(kSpriteVertexShader, kShader);
+    yellow->setUniform("extra", Color{255, 0, 0, 0});
+    yellow->setUniform("green", 1.0f);
+    ShaderProgram* blue = ShaderProgram::create(kSpriteVertexShader, kShader);
+    blue->setUniform("extra", Color{0, 0, 255, 0});
+    ShaderProgram* untouched = ShaderProgram::create(kSpriteVertexShader, kShader);
+    // Drawn in turn, each as if it were the only one.
+    for (ShaderProgram* program : {yellow, blue, yellow, untouched}) {
+        placed(Sprite::create("flag.png"), {20 + 40.0f * static_cast<float>(stage->getChildren().size()), 20})
+            ->setProgram(program);
+    }
+    EXPECT_EQ(readPixel({20, 20}), (Color{255, 255, 0}));
+    EXPECT_EQ(readPixel({60, 20}), kBlue);
+    EXPECT_EQ(readPixel({100, 20}), (Color{255, 255, 0}));
+    EXPECT_EQ(readPixel({140, 20}), kBlack);
+}
+
 TEST_F(PicturesTest, DroppingAPathLeavesItsSpritesAndLoadsTheFileAfresh) {
     placed(Sprite::create("flag.png"), {20, 20});
     Image(40, 40, kWhite).save(newAssetPath("flag.png"));
