@@ -37,9 +37,12 @@ bool AppDelegate::onLaunch() {
     AdsManager::getInstance()->setLayoutBanner(kBannerLayout);
     AdsLayer::create();
     GameController::getInstance()->setScenes(allScenes());
+    GameController::getInstance()->prepareVisit(SceneId::Home);
 
-    director.replaceScene(
-        LaunchScene::sceneWithCallBack([] { Director::get().replaceScene(fadeInto(HomeScene::scene())); }));
+    director.replaceScene(LaunchScene::sceneWithCallBack([] {
+        GameController::getInstance()->startVisit(SceneId::Home);
+        Director::get().replaceScene(fadeInto(HomeScene::scene()));
+    }));
     return true;
 }
 

@@ -47,17 +47,18 @@ void GameController::enter(SceneId id) {
         }
     }
     plans_.endVisit();
-    // The customer is chosen at the reception, and until then the game names the last one served: the title and the
-    // map load the same for every customer, and the reception only a portrait of the one it chooses.
-    const auto customer = [] { return GameData::getInstance()->getModelId(); };
     switcher->setNextScene(
-        [this, id, customer] {
+        [this, id] {
             if (const char* music = musicOf(id)) PZAudioUtil::getInstance()->playBackGroundMusic(music);
-            plans_.startVisit(id, customer());
+            startVisit(id);
             return fadeInto(buildScene(id));
         },
-        [this, id, customer] { plans_.prepare(id, customer()); });
+        [this, id] { prepareVisit(id); });
     switcher->replaceLoaing(LoadingLayerBase::_adInstance);
+}
+
+long GameController::servedCustomer() {
+    return GameData::getInstance()->getModelId();
 }
 
 void GameController::enterNextJewelryScene() {

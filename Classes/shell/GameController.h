@@ -51,11 +51,19 @@ public:
 
     /// What the scenes loaded on their last visits, which the loading screen prepares.
     const ScenePlans& getPlans() const { return plans_; }
+    /// For the title that follows the splash, which no loading screen comes before: what its visit is planned to load
+    /// is prepared while the splash shows, and the visit starts when it is built.
+    void prepareVisit(SceneId id) const { plans_.prepare(id, servedCustomer()); }
+    void startVisit(SceneId id) { plans_.startVisit(id, servedCustomer()); }
 
 private:
     friend class SingleTon<GameController>;
 
     GameController() = default;
+
+    /// The one chosen at the reception, and until then the last one served: the title and the map load the same for
+    /// every customer, and the reception only a portrait of the one it chooses.
+    static long servedCustomer();
 
     SceneTable scenes_;
     ScenePlans plans_;
