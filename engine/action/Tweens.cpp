@@ -151,6 +151,7 @@ IntervalAction* blink(float seconds, int times) {
 }
 
 IntervalAction* flipThrough(std::vector<std::string> pictures, float secondsEach) {
+    constexpr int kPicturesAhead = 4;
     const int count = static_cast<int>(pictures.size());
     return make<Tween>(secondsEach * static_cast<float>(count), [=](Node* node) -> Tween::Show {
         auto* sprite = dynamic_cast<Sprite*>(node);
@@ -159,8 +160,11 @@ IntervalAction* flipThrough(std::vector<std::string> pictures, float secondsEach
             const int due = std::clamp(static_cast<int>(progress * static_cast<float>(count)), 0, count - 1);
             if (std::exchange(shown, due) == due) return;
             sprite->setPicture(pictures[due]);
-            // The next one is decoded while this one shows.
-            if (due + 1 < count) TextureCache::get().load(pictures[due + 1]);
+            // The next few are decoded while this one shows, each on a thread of its own, so that decoding keeps up
+            // even when a frame comes soon after the one before.
+            for (int next = due + 1; next <= std::min(count - 1, due + kPicturesAhead); ++next) {
+                TextureCache::get().load(pictures[next]);
+            }
         };
     });
 }
