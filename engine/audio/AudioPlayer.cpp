@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <deque>
 #include <fstream>
+#include <future>
 #include <map>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/storage/Files.h"
 
 namespace pearl {
@@ -58,46 +62,96 @@ bool isCutShort(const std::string& file) {
 template <class Sound>
 class Library {
 public:
-    Library(Sound* (*load)(const char*), void (*free)(Sound*)) : load_(load), free_(free) {}
+    using Load = Sound* (*)(const char*);
+    /// Takes the file over, and closes it when done.
+    using LoadFrom = Sound* (*)(SDL_RWops*, int);
+
+    Library(Load load, LoadFrom loadFrom, void (*free)(Sound*)) : load_(load), loadFrom_(loadFrom), free_(free) {}
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+    ~Library() { clear(); }
 
     Sound* find(const std::string& path) {
         if (path.empty()) return nullptr;
+        if (path == reading_.path) takeRead();
         if (const auto place = sounds_.find(path); place != sounds_.end()) return place->second.get();
         std::erase(waiting_, path);
 
         const std::string file = Files::get().resolve(path);
-        Sound* sound = file.empty() ? nullptr : load_(file.c_str());
-        if (sound) sounds_.emplace(path, std::shared_ptr<Sound>(sound, free_));
-        if (!sound) Log::badFile(path, file.empty() ? "the sound is missing" : "the sound is damaged");
-        if (sound && isCutShort(file)) Log::badFile(path, "the sound is cut short");
-        return sound;
+        return keep(path, file, file.empty() ? Read{} : Read{load_(file.c_str()), isCutShort(file)});
     }
 
-    /// To be read by `prepareNext`, unless it is asked for before.
+    /// To be read on another thread by `prepareNext`, one at a time and in the order asked for, unless it is asked
+    /// for before.
     void prepare(const std::string& path) {
-        if (!path.empty() && !sounds_.contains(path) && !std::ranges::count(waiting_, path)) waiting_.push_back(path);
+        if (path.empty() || sounds_.contains(path) || path == reading_.path) return;
+        if (!std::ranges::count(waiting_, path)) waiting_.push_back(path);
     }
 
+    /// Keeps the sound that has been read, if it is ready, and starts reading the next.
     void prepareNext() {
-        if (!waiting_.empty()) find(std::string(waiting_.front()));
+        if (reading_.sound.valid()) {
+            if (reading_.sound.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+            takeRead();
+        }
+        if (waiting_.empty()) return;
+        std::string path = std::move(waiting_.front());
+        waiting_.pop_front();
+        // The file is opened here, so that the sound is read even if the file goes before the thread gets to it.
+        std::string file = Files::get().resolve(path);
+        SDL_RWops* source = file.empty() ? nullptr : SDL_RWFromFile(file.c_str(), "rb");
+        if (!source) return static_cast<void>(keep(path, file, {}));
+        auto read = [loadFrom = loadFrom_, source, cutShort = isCutShort(file)] {
+            giveWayToFrames();
+            return Read{loadFrom(source, 1), cutShort};
+        };
+        reading_ = {std::move(path), std::move(file), std::async(std::launch::async, std::move(read))};
     }
 
     template <class Predicate>
     void dropIf(Predicate isUnwanted) {
         waiting_.clear();
+        takeRead();
         std::erase_if(sounds_, [&](const auto& entry) { return isUnwanted(entry.second.get()); });
     }
 
     void clear() {
         waiting_.clear();
+        takeRead();
         sounds_.clear();
     }
 
 private:
-    Sound* (*load_)(const char*);
+    struct Read {
+        Sound* sound = nullptr;
+        bool cutShort = false;
+    };
+    struct Reading {
+        std::string path;
+        std::string file;
+        std::future<Read> sound;
+    };
+
+    /// Waits for the sound being read, if any, and keeps it.
+    void takeRead() {
+        if (!reading_.sound.valid()) return;
+        Reading reading = std::exchange(reading_, {});
+        keep(reading.path, reading.file, reading.sound.get());
+    }
+
+    Sound* keep(const std::string& path, const std::string& file, Read read) {
+        if (read.sound) sounds_.emplace(path, std::shared_ptr<Sound>(read.sound, free_));
+        if (!read.sound) Log::badFile(path, file.empty() ? "the sound is missing" : "the sound is damaged");
+        if (read.sound && read.cutShort) Log::badFile(path, "the sound is cut short");
+        return read.sound;
+    }
+
+    Load load_;
+    LoadFrom loadFrom_;
     void (*free_)(Sound*);
     std::map<std::string, std::shared_ptr<Sound>> sounds_;
     std::deque<std::string> waiting_;
+    Reading reading_;
 };
 
 }  // namespace
@@ -147,8 +201,8 @@ struct AudioPlayer::Mixer {
     }
 
     const bool isOpen;
-    Library<Mix_Music> music{Mix_LoadMUS, Mix_FreeMusic};
-    Library<Mix_Chunk> effects{Mix_LoadWAV, Mix_FreeChunk};
+    Library<Mix_Music> music{Mix_LoadMUS, Mix_LoadMUS_RW, Mix_FreeMusic};
+    Library<Mix_Chunk> effects{Mix_LoadWAV, Mix_LoadWAV_RW, Mix_FreeChunk};
     std::array<Channel, kChannels> channels{};
     std::string currentMusic;
     bool musicPaused = false;
