@@ -23,17 +23,17 @@ constexpr int kPatientFrames = 10;
 constexpr int kLargestSide = 8192;
 /// How many prepared pixels are handed to GL in one frame: about a millisecond of copying with software GL.
 constexpr long kUploadedPixelsPerFrame = 1 << 20;
-/// How many prepared pictures are read or decoded at once: a quarter of the cores that the game may run on. Threads
-/// that decode flat out slow the frames drawn beside them, whatever their priority, and this many still ready most of a
-/// scene's pictures within the loading screen.
-std::size_t preparedAtOnce() {
-    static const std::size_t count = [] {
+/// How many prepared pictures are read or decoded at once. Threads that decode flat out slow the frames drawn beside
+/// them, whatever their priority: while a scene plays, a quarter of the cores that the game may run on decode, and
+/// while the loading screen shows, whose frames are light, half of them, so that the next scene is ready when it is
+/// built.
+std::size_t preparedAtOnce(bool playing) {
+    static const int usable = [] {
         cpu_set_t cores;
-        const int usable =
-            sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : std::thread::hardware_concurrency();
-        return std::max<std::size_t>(1, usable / 4);
+        return sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores)
+                                                               : static_cast<int>(std::thread::hardware_concurrency());
     }();
-    return count;
+    return static_cast<std::size_t>(std::max(1, usable / (playing ? 4 : 2)));
 }
 
 /// What a thread that prepares makes of a file: nothing when it is missing or damaged, which has been logged.
@@ -51,12 +51,19 @@ public:
     std::future<Preparation> add(const std::string& file, const std::string& path, bool asBgra) {
         const std::lock_guard lock(mutex_);
         jobs_.push_back({file, path, asBgra});
-        if (threads_ < preparedAtOnce() && threads_ < jobs_.size() + busy_) {
-            std::thread([this] { work(); }).detach();
+        if (threads_ < preparedAtOnce(playing_) && threads_ < jobs_.size() + busy_) {
+            std::thread([this, number = threads_] { work(number); }).detach();
             ++threads_;
         }
-        wake_.notify_one();
+        wake_.notify_all();
         return jobs_.back().result.get_future();
+    }
+
+    /// The threads beyond a playing scene's share finish what they are at, and then wait for the next loading screen.
+    void setPlaying(bool playing) {
+        const std::lock_guard lock(mutex_);
+        playing_ = playing;
+        wake_.notify_all();
     }
 
     /// False when a thread has already taken it, or it was never asked for.
@@ -83,11 +90,11 @@ private:
         std::promise<Preparation> result{};
     };
 
-    void work() {
+    void work(std::size_t number) {
         giveWayToFrames();
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [this] { return !jobs_.empty(); });
+            wake_.wait(lock, [this, number] { return !jobs_.empty() && number < preparedAtOnce(playing_); });
             Job job = std::move(jobs_.front());
             jobs_.pop_front();
             ++busy_;
@@ -107,6 +114,7 @@ private:
     std::deque<Job> jobs_;
     std::size_t threads_ = 0;
     std::size_t busy_ = 0;
+    bool playing_ = false;
 };
 
 /// A file that is missing keeps the name it was asked for by.
@@ -179,6 +187,11 @@ void TextureCache::prepare(const std::string& path) {
     }
     if (preparing_.contains(file)) return;
     preparing_[file] = {Preparer::get().add(file, path, Renderer::get().isSoftware())};
+}
+
+void TextureCache::setPlaying(bool playing) {
+    playing_ = playing;
+    Preparer::get().setPlaying(playing);
 }
 
 void TextureCache::releasePrepared() {

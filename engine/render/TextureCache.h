@@ -33,9 +33,9 @@ public:
     void setLoadListener(std::function<void(const std::string& path)> listener) { loadListener_ = std::move(listener); }
     /// Prepared pictures that nothing uses go with the next `dropUnused`.
     void releasePrepared();
-    /// While a scene plays, pictures that are ready go to GL a quarter as fast as while a loading screen shows, so that
-    /// the scene's own frames stay light.
-    void setPlaying(bool playing) { playing_ = playing; }
+    /// While a scene plays, pictures that are ready go to GL a quarter as fast as while a loading screen shows, and
+    /// half as many threads prepare them, so that the scene's own frames stay light.
+    void setPlaying(bool playing);
     /// Whether the picture is in GL, or has failed.
     bool isPrepared(const std::string& path) const;
 
