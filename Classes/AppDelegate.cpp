@@ -8,6 +8,7 @@
 #include "Classes/shell/SceneController.h"
 #include "Classes/util/PZVisibleRect.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/platform/View.h"
 #include "engine/scene/Director.h"
 #include "engine/storage/Files.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr Size kDesignSize{640, 960};
 /// Only the host knows what this code means.
 constexpr LAYOUT_TYPE kBannerLayout = 167;
+constexpr float kTitlePreparedAfter = 0.25f;
 
 }  // namespace
 
@@ -37,12 +39,16 @@ bool AppDelegate::onLaunch() {
     AdsManager::getInstance()->setLayoutBanner(kBannerLayout);
     AdsLayer::create();
     GameController::getInstance()->setScenes(allScenes());
-    GameController::getInstance()->prepareVisit(SceneId::Home);
 
-    director.replaceScene(LaunchScene::sceneWithCallBack([] {
+    Scene* splash = LaunchScene::sceneWithCallBack([] {
         GameController::getInstance()->startVisit(SceneId::Home);
         Director::get().replaceScene(fadeInto(HomeScene::scene()));
-    }));
+    });
+    // The title comes without a loading screen, so its files are prepared while the splash shows: once its first
+    // frames, for which the driver compiles its drawing code, are drawn.
+    Scheduler::get().once(splash, "prepare the title", kTitlePreparedAfter,
+                          [](float) { GameController::getInstance()->prepareVisit(SceneId::Home); });
+    director.replaceScene(splash);
     return true;
 }
 
