@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/PictureFile.h"
+#include "engine/render/PngReader.h"
 #include "engine/storage/Files.h"
 
 namespace pearl {
@@ -163,12 +164,24 @@ std::optional<std::string> encodePng(Image image) {
 Image::Image(int width, int height, Color fill)
     : width_(std::max(width, 0)), height_(std::max(height, 0)), pixels_(index(0, height_), fill) {}
 
+Image Image::unfilled(int width, int height) {
+    Image image;
+    image.width_ = std::max(width, 0);
+    image.height_ = std::max(height, 0);
+    image.pixels_.resize(image.index(0, image.height_));
+    return image;
+}
+
 std::optional<Image> Image::load(const std::string& path) {
     const std::optional<PictureFile> file = PictureFile::read(path);
     return file ? decode(*file) : std::nullopt;
 }
 
 std::optional<Image> Image::decode(const PictureFile& file) {
+    if (PngReader::reads(file)) {
+        std::optional<PngReader::Decoded> png = PngReader::decode(file, false);
+        return png ? std::optional(std::move(png->image)) : std::nullopt;
+    }
     std::optional<Image> image = decodeBytes(file.bytes);
     if (image && image->getSize() == file.size) return image;
     Log::badFile(file.path, "the picture is damaged");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -43,11 +44,37 @@ public:
     std::span<const Color> getPixels() const { return pixels_; }
 
 private:
+    friend class PngReader;
+
+    /// Makes the elements that a vector is given no value for without writing them, for a decoder that writes every
+    /// pixel itself: a picture's pixels need not be cleared just before they are decoded.
+    template <class T>
+    struct Unwritten {
+        using value_type = T;
+
+        Unwritten() = default;
+        template <class U>
+        Unwritten(const Unwritten<U>&) noexcept {}
+
+        T* allocate(std::size_t count) { return std::allocator<T>().allocate(count); }
+        void deallocate(T* elements, std::size_t count) noexcept { std::allocator<T>().deallocate(elements, count); }
+        template <class U>
+        void construct(U*) noexcept {}
+        template <class U, class... Values>
+        void construct(U* element, Values&&... values) {
+            std::construct_at(element, std::forward<Values>(values)...);
+        }
+        bool operator==(const Unwritten&) const = default;
+    };
+
+    /// With pixels of no particular value.
+    static Image unfilled(int width, int height);
+
     std::size_t index(int column, int row) const { return static_cast<std::size_t>(row) * width_ + column; }
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Color> pixels_;
+    std::vector<Color, Unwritten<Color>> pixels_;
 };
 
 }  // namespace pearl

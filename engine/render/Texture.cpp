@@ -7,6 +7,7 @@
 
 #include "engine/core/Threads.h"
 #include "engine/render/PictureFile.h"
+#include "engine/render/PngReader.h"
 #include "engine/render/Renderer.h"
 
 namespace pearl {
@@ -39,9 +40,14 @@ struct Texture::Decoding {
 };
 
 Texture::Pixels Texture::decode(const PictureFile& file, bool asBgra) {
-    std::optional<Image> image = Image::decode(file);
-    return {image ? std::move(*image) : Image(static_cast<int>(file.size.width), static_cast<int>(file.size.height)),
-            asBgra};
+    if (PngReader::reads(file)) {
+        if (std::optional<PngReader::Decoded> png = PngReader::decode(file, asBgra)) {
+            return {std::move(png->image), png->ink, png->opaque};
+        }
+    } else if (std::optional<Image> image = Image::decode(file)) {
+        return {std::move(*image), asBgra};
+    }
+    return {Image(static_cast<int>(file.size.width), static_cast<int>(file.size.height)), asBgra};
 }
 
 Texture::Texture(const Image& image) : Texture(0, 0) {

@@ -17,6 +17,9 @@ public:
     /// An image as GL is to have it, and what the renderer wants to know of it. Any thread may make one.
     struct Pixels {
         Pixels(Image source, bool asBgra);
+        /// Of pixels as GL is to have them, whose ink and opacity are known.
+        Pixels(Image source, Rect inkBounds, bool isOpaque)
+            : image(std::move(source)), ink(inkBounds), opaque(isOpaque) {}
 
         Image image;
         Rect ink;
