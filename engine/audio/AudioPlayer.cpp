@@ -10,6 +10,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <mutex>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -58,6 +59,12 @@ bool isCutShort(const std::string& file) {
     return stream.seekg(0, std::ios::end).tellg() < length;
 }
 
+/// The decoders of the mixer corrupt memory when two of them run at once, on whatever threads.
+std::mutex& decoderMutex() {
+    static auto& mutex = *new std::mutex;
+    return mutex;
+}
+
 /// Sounds of one kind, each read once.
 template <class Sound>
 class Library {
@@ -78,7 +85,9 @@ public:
         std::erase(waiting_, path);
 
         const std::string file = Files::get().resolve(path);
-        return keep(path, file, file.empty() ? Read{} : Read{load_(file.c_str()), isCutShort(file)});
+        if (file.empty()) return keep(path, file, {});
+        const std::lock_guard decoding(decoderMutex());
+        return keep(path, file, {load_(file.c_str()), isCutShort(file)});
     }
 
     /// To be read on another thread by `prepareNext`, one at a time and in the order asked for, unless it is asked
@@ -103,6 +112,7 @@ public:
         if (!source) return static_cast<void>(keep(path, file, {}));
         auto read = [loadFrom = loadFrom_, source, cutShort = isCutShort(file)] {
             giveWayToFrames();
+            const std::lock_guard decoding(decoderMutex());
             return Read{loadFrom(source, 1), cutShort};
         };
         reading_ = {std::move(path), std::move(file), std::async(std::launch::async, std::move(read))};

@@ -36,11 +36,12 @@ public:
     void stopEffect(SoundId id);
     void stopAllEffects();
     void preloadEffect(const std::string& path);
-    /// Reads and decodes the effect in a later frame, one effect a frame, so that playing it first costs nothing. It is
-    /// then kept as a played one is, and one that has not been decoded before `dropSilentEffects` is not. A missing
-    /// file is logged once. The decoder cannot be trusted on other threads.
+    /// From a later frame on, reads and decodes the effect on another thread, one effect at a time, so that playing it
+    /// first costs nothing; playing it before then waits for it. It is then kept as a played one is, and one that has
+    /// not been taken up before `dropSilentEffects` is not. A missing file is logged once.
     void prepareEffect(const std::string& path);
-    /// Decodes the next effect that is to be prepared; the director calls it each frame.
+    /// Keeps the effect that has been decoded and starts on the next one to be prepared; the director calls it each
+    /// frame.
     void update();
     /// Told of the path of each effect as it is asked for, to be played or preloaded.
     void setEffectListener(std::function<void(const std::string& path)> listener) {
