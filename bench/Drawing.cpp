@@ -44,7 +44,9 @@ Node* spritesOf(const std::vector<Batch>& batches) {
     return group;
 }
 
+/// A whole frame, although it shows what the last one did.
 void drawFrame() {
+    Renderer::get().forgetScreen();
     Director::get().runFrame();
     Renderer::get().finish();
 }
