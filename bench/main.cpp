@@ -1,3 +1,4 @@
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,10 +68,16 @@ bool measureApart(const Group& group) {
     return measured;
 }
 
-void printLoad() {
+/// The cores that the figures may use, which may be fewer than the machine has, and what else keeps it busy.
+void printMachine() {
+    const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    cpu_set_t usable;
+    const long allowed = sched_getaffinity(0, sizeof usable, &usable) == 0 ? CPU_COUNT(&usable) : cores;
+    std::printf("Software GL on %ld of the machine's %ld cores", allowed, cores);
+    if (const char* threads = std::getenv("LP_NUM_THREADS")) std::printf(", with LP_NUM_THREADS=%s", threads);
     double load = 0;
     getloadavg(&load, 1);
-    std::printf("Software GL on %ld cores; the load is %.1f.\n", sysconf(_SC_NPROCESSORS_ONLN), load);
+    std::printf("; the load is %.1f.\n", load);
 }
 
 int refuse() {
@@ -96,6 +103,6 @@ int main(int argc, char** argv) {
 
     tuneAllocator();
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    printLoad();
+    printMachine();
     return std::ranges::count_if(chosen, measureApart) == std::ssize(chosen) ? EXIT_SUCCESS : EXIT_FAILURE;
 }
