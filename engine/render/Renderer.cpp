@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <ranges>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -111,6 +113,31 @@ GLuint bindQuadIndices() {
     return buffer;
 }
 
+/// Software GL draws in tiles of this many pixels square. A tile comes out as it does in the whole frame when it is
+/// drawn again with every drawing of the frame, none of the upright ones cut by the clip but those that cover the
+/// screen; turned drawings come out the same inside a clip.
+constexpr float kTile = 64;
+/// A frame whose changes take in more of the screen than this is drawn whole.
+constexpr float kMostOfTheScreen = 0.5f;
+
+/// The tiles that take in all of `area`, in pixels, with a pixel more all round for smoothing that strays past a
+/// picture's edge.
+Rect inTiles(const Rect& area) {
+    const float left = std::floor((area.x - 1) / kTile) * kTile;
+    const float bottom = std::floor((area.y - 1) / kTile) * kTile;
+    const float right = std::ceil((area.right() + 1) / kTile) * kTile;
+    const float top = std::ceil((area.top() + 1) / kTile) * kTile;
+    return {left, bottom, right - left, top - bottom};
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
+}
+
+bool meets(const Rect& one, const Rect& other) {
+    return one.x < other.right() && other.x < one.right() && one.y < other.top() && other.y < one.top();
+}
+
 void turnUpsideDown(Image& image) {
     for (int top = 0, bottom = image.getHeight() - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(&image.at(0, top), &image.at(0, top) + image.getWidth(), &image.at(0, bottom));
@@ -213,7 +240,7 @@ void Renderer::endPass() {
 
 void Renderer::beginFrame() {
     keepingFrame_ = keepsScreen() && !drawingAside_;
-    deferring_ = keepingFrame_ && stillFrames_;
+    deferring_ = keepingFrame_ && (stillFrames_ || partFrames_);
     frame_.drawings.clear();
     frame_.held.clear();
     frame_.valid = true;
@@ -228,9 +255,14 @@ bool Renderer::finishScreen(const Rect& viewport, Size window) {
         const bool same = last_.valid && !drewFirstTime_ &&
                           (stillFrames_ ? deferring_ && last_.drawings.size() == frame_.drawings.size()
                                         : last_.drawings == frame_.drawings);
-        if (deferring_ && !same) drawKept(screen_);
+        const std::vector<Rect> runs = same ? std::vector<Rect>{} : runsToDraw();
+        if (deferring_ && !same) {
+            if (runs.empty()) drawKept(screen_);
+            for (const Rect& run : runs) drawKept(screen_, run);
+        }
         deferring_ = false;
         stillFrames_ = same;
+        partFrames_ = !runs.empty();
         if (!same) {
             std::swap(frame_, last_);
             last_.valid = last_.valid && !drewFirstTime_;
@@ -247,6 +279,7 @@ bool Renderer::finishScreen(const Rect& viewport, Size window) {
         last_ = {};
         drewFirstTime_ = false;
         stillFrames_ = false;
+        partFrames_ = false;
     }
 
     // A window's content is undefined once it has been presented, so all of the frame goes there.
@@ -456,12 +489,15 @@ Renderer::Kept Renderer::kept(const Quad& quad, Kept::Kind kind) {
 }
 
 /// While the frame is deferred, drawings that the last frame drawn did not have in that place make it be drawn so far,
-/// and from then on as it comes.
+/// and from then on as it comes; where the frame is put off to be drawn in part, only those that cannot be.
 void Renderer::record(const std::vector<Kept>& drawings) {
     const std::size_t start = frame_.drawings.size();
     const bool asBefore = last_.valid && start + drawings.size() <= last_.drawings.size() &&
                           std::equal(drawings.begin(), drawings.end(), last_.drawings.begin() + start);
-    if (deferring_ && !asBefore) drawDeferred();
+    const auto changesTheScreen = [whole = Rect::from({}, passes_.back().size)](const Kept& drawing) {
+        return drawing.kind != Kept::Kind::Draw || covers(drawing.reach(), whole);
+    };
+    if (deferring_ && !asBefore && (!partFrames_ || std::ranges::any_of(drawings, changesTheScreen))) drawDeferred();
     frame_.drawings.insert(frame_.drawings.end(), drawings.begin(), drawings.end());
 }
 
@@ -488,9 +524,9 @@ void Renderer::stopRecording() {
 
 /// Calls what the drawings were kept from, in their order, so that GL is given the same work as when they are drawn
 /// as they come.
-void Renderer::drawKept(RenderTarget* target) {
+void Renderer::drawKept(RenderTarget* target, const std::optional<Rect>& tiles) {
     replaying_ = true;
-    beginPass({.target = target, .viewport = frame_.viewport, .size = frame_.size});
+    beginPass({.target = target, .viewport = frame_.viewport, .size = frame_.size, .tiles = tiles});
     const std::vector<Kept>& drawings = frame_.drawings;
     for (std::size_t next = 0; next < drawings.size();) {
         const Kept& drawing = drawings[next++];
@@ -522,6 +558,88 @@ void Renderer::drawKept(RenderTarget* target) {
     }
     endPass();
     replaying_ = false;
+}
+
+Rect Renderer::Kept::reach() const {
+    const Rect bounds = quad.transform.boundsOf(quad.area);
+    return scissor ? bounds.intersection(*scissor) : bounds;
+}
+
+/// The tiles of each drawing that differs from the last frame's, as it was and as it is; nothing when a change that is
+/// not a drawing, such as a mask or a clear, asks for the whole frame.
+std::optional<std::vector<Rect>> Renderer::changedTiles(const AffineTransform& toScreen, const Rect& screen) const {
+    std::vector<Rect> tiles;
+    bool whole = false;
+    const auto add = [&](const Kept& drawing) {
+        whole = whole || drawing.kind != Kept::Kind::Draw;
+        const Rect area = inTiles(toScreen.boundsOf(drawing.reach())).intersection(screen);
+        if (!whole && area.width > 0 && area.height > 0) tiles.push_back(area);
+    };
+    const std::vector<Kept>& before = last_.drawings;
+    const std::vector<Kept>& now = frame_.drawings;
+    if (before.size() == now.size()) {
+        for (std::size_t index = 0; index < now.size() && !whole; ++index) {
+            if (before[index] == now[index]) continue;
+            add(before[index]);
+            add(now[index]);
+        }
+    } else {
+        // What lies between the drawings that both begin with and those that both end with.
+        const auto [firstOld, firstNew] = std::ranges::mismatch(before, now);
+        const auto [lastOld, lastNew] = std::ranges::mismatch(before | std::views::reverse, now | std::views::reverse);
+        std::for_each(firstOld, std::max(firstOld, lastOld.base()), add);
+        std::for_each(firstNew, std::max(firstNew, lastNew.base()), add);
+    }
+    if (whole) return std::nullopt;
+    return tiles;
+}
+
+/// Runs that meet become one, and each grows over the upright drawings that it would cut, until it cuts none but those
+/// that cover the screen.
+std::vector<Rect> Renderer::runsToDraw() const {
+    if (!last_.valid || last_.viewport != frame_.viewport || last_.size != frame_.size) return {};
+    const AffineTransform toScreen = toPixels({.target = screen_, .viewport = frame_.viewport, .size = frame_.size});
+    const Rect screen = Rect::from({}, frame_.viewport.size());
+    std::optional<std::vector<Rect>> changed = changedTiles(toScreen, screen);
+    if (!changed) return {};
+    std::vector<Rect>& runs = *changed;
+    const auto isMostOfTheScreen = [&runs, &screen] {
+        float area = 0;
+        for (const Rect& run : runs) area += run.width * run.height;
+        return area > kMostOfTheScreen * screen.width * screen.height;
+    };
+
+    const Rect design = Rect::from({}, frame_.size);
+    for (bool grew = true; grew;) {
+        if (isMostOfTheScreen()) return {};
+        grew = false;
+        for (std::size_t one = 0; one < runs.size(); ++one) {
+            for (std::size_t other = one + 1; other < runs.size();) {
+                if (!meets(runs[one], runs[other])) {
+                    ++other;
+                    continue;
+                }
+                runs[one] = runs[one].unitedWith(runs[other]);
+                runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(other));
+                other = one + 1;
+                grew = true;
+            }
+        }
+        for (const Kept& drawing : frame_.drawings) {
+            const AffineTransform& transform = drawing.quad.transform;
+            const Rect reach = drawing.reach();
+            const bool upright = transform.b == 0 && transform.c == 0;
+            if (drawing.kind != Kept::Kind::Draw || !upright || covers(reach, design)) continue;
+            const Rect shown = toScreen.boundsOf(reach);
+            const Rect tiles = inTiles(shown).intersection(screen);
+            for (Rect& run : runs) {
+                if (!meets(run, shown) || covers(run, tiles)) continue;
+                run = run.unitedWith(tiles);
+                grew = true;
+            }
+        }
+    }
+    return runs;
 }
 
 Image Renderer::readTarget(RenderTarget* target) {
@@ -629,16 +747,24 @@ void Renderer::bindPass() {
     applyClipping();
 }
 
+AffineTransform Renderer::toPixels(const Pass& pass) {
+    const Vec2 zoom{pass.viewport.width / pass.size.width, pass.viewport.height / pass.size.height};
+    return pass.target ? AffineTransform::placing({0, pass.viewport.height}, {}, {zoom.x, -zoom.y})
+                       : AffineTransform::placing(pass.viewport.origin(), {}, zoom);
+}
+
 void Renderer::applyClipping() {
     const Pass& pass = passes_.back();
-    setEnabled(GL_SCISSOR_TEST, pass.scissor.has_value());
-    if (pass.scissor) {
-        const Vec2 zoom{pass.viewport.width / pass.size.width, pass.viewport.height / pass.size.height};
-        const AffineTransform toPixels =
-            pass.target ? AffineTransform::placing({0, pass.viewport.height}, {}, {zoom.x, -zoom.y})
-                        : AffineTransform::placing(pass.viewport.origin(), {}, zoom);
-        const Rect area = toPixels.boundsOf(*pass.scissor);
-        glScissor(pixel(area.x), pixel(area.y), pixel(area.right()) - pixel(area.x), pixel(area.top()) - pixel(area.y));
+    setEnabled(GL_SCISSOR_TEST, pass.scissor || pass.tiles);
+    if (pass.scissor || pass.tiles) {
+        const auto inWholePixels = [](const Rect& area) {
+            const auto left = static_cast<float>(pixel(area.x)), bottom = static_cast<float>(pixel(area.y));
+            return Rect{left, bottom, static_cast<float>(pixel(area.right())) - left,
+                        static_cast<float>(pixel(area.top())) - bottom};
+        };
+        Rect area = pass.scissor ? inWholePixels(toPixels(pass).boundsOf(*pass.scissor)) : *pass.tiles;
+        if (pass.scissor && pass.tiles) area = area.intersection(*pass.tiles);
+        glScissor(pixel(area.x), pixel(area.y), std::max(pixel(area.width), 0), std::max(pixel(area.height), 0));
     }
 
     // A pixel's stencil value counts the masks that it lies inside.

@@ -119,6 +119,8 @@ private:
         /// Draws nothing, and notes the mipmaps that drawing would build.
         bool rehearsal = false;
         std::optional<Rect> scissor{};
+        /// While a kept frame is drawn in part: the tiles drawn, in pixels. Nothing outside them is drawn.
+        std::optional<Rect> tiles{};
         int maskDepth = 0;
         int maskStep = 0;
         std::multimap<int, std::function<void()>> postponed{};
@@ -148,6 +150,8 @@ private:
         enum class Kind : std::uint8_t { Draw, Clear, Flush, StartMask, MaskQuad, EndMask };
 
         bool operator==(const Kept&) const = default;
+        /// Where it may draw, in the units of its pass.
+        Rect reach() const;
 
         Kind kind = Kind::Draw;
         /// As given.
@@ -193,8 +197,14 @@ private:
     void drawDeferred();
     /// The frame is not recorded whole, so the next one is drawn.
     void stopRecording();
-    /// Draws the kept drawings into `target` as they would have been drawn as they came.
-    void drawKept(RenderTarget* target);
+    /// Draws the kept drawings into `target` as they would have been drawn as they came; only inside `tiles`, when
+    /// they are given.
+    void drawKept(RenderTarget* target, const std::optional<Rect>& tiles = std::nullopt);
+    /// The runs of tiles, in pixels of the screen, that the frame being finished needs drawn over the last one to come
+    /// out as it does whole. None when it is to be drawn whole.
+    std::vector<Rect> runsToDraw() const;
+    std::optional<std::vector<Rect>> changedTiles(const AffineTransform& toScreen, const Rect& screen) const;
+    static AffineTransform toPixels(const Pass& pass);
     Image readTarget(RenderTarget* target);
     void beginPass(Pass pass);
     bool isDrawing() const { return !passes_.empty() && !passes_.back().unseen; }
@@ -241,6 +251,8 @@ private:
     /// The last frame showed nothing new, so the one being drawn began deferred: putting off a frame that differs in
     /// the end keeps software GL waiting, and a frame that changes is mostly followed by another that does.
     bool stillFrames_ = false;
+    /// The last frame changed only in part, so the one being drawn is put off until its end, to be drawn in part.
+    bool partFrames_ = false;
     bool replaying_ = false;
     bool drewFirstTime_ = false;
     /// Counts frames, for what they show.

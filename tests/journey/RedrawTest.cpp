@@ -19,14 +19,17 @@ namespace {
 /// whole.
 class Redraw : public GameTest, public testing::WithParamInterface<Size> {
 protected:
-    /// From now on every `every`th frame is drawn, if it differs from the last one drawn, and checked. The others are
-    /// not drawn.
+    /// From now on every frame is drawn, over what the screen kept, if it differs from the last one drawn, and every
+    /// `every`th one is checked.
     void checkFrames(int every) {
         ASSERT_TRUE(Renderer::get().keepsScreen());
         setFrameRunner([this, every] {
             Director& director = Director::get();
+            if (++frames_ % every != 0) {
+                director.runFrame();
+                return;
+            }
             director.runFrame(false);
-            if (++frames_ % every != 0) return;
             // Software GL draws a picture a shade otherwise the first time, so the frame is drawn once before it is
             // drawn both ways.
             Renderer& renderer = Renderer::get();

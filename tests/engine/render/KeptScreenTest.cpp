@@ -176,6 +176,56 @@ TEST_F(KeptScreenTest, AFrameIsPresentedJustWhenItShowsSomethingNewAndThenAsIfDr
     }
 }
 
+// A frame that follows one that changed in part is drawn only where it changes, as far as it can be.
+TEST_F(KeptScreenTest, FramesThatGoOnChangingComeOutAsIfDrawnWhole) {
+    const struct {
+        const char* what;
+        std::function<void(Parts&, int)> step;
+    } cases[] = {
+        {"a sprite glides",
+         [](Parts& parts, int step) {
+             parts.sprite->setPosition({100.0f + 50 * step, 100});
+         }},
+        {"a sprite glides over a stretched picture",
+         [](Parts& parts, int step) {
+             parts.sprite->setPosition({120.0f + 30 * step, 180});
+         }},
+        {"a sprite turns", [](Parts& parts, int step) { parts.sprite->setRotation(10.0f * step); }},
+        {"a text grows", [](Parts& parts, int step) { parts.text->setScale(1 + 0.1f * step); }},
+        {"a picture that a program reads is painted",
+         [](Parts& parts, int step) {
+             parts.read->clear({static_cast<std::uint8_t>(40 * step), 0, 0});
+         }},
+        {"a clip widens", [](Parts& parts, int step) { parts.clip->area.width = 40.0f + 10 * step; }},
+        {"a stencil moves",
+         [](Parts& parts, int step) {
+             parts.mask->getStencil()->setPosition({2.0f * step, 0});
+         }},
+    };
+    for (const auto& [what, step] : cases) {
+        Parts parts = build();
+        // A picture that the gliding sprite crosses, stretched and so filtered.
+        Image gradient(30, 30);
+        for (int row = 0; row < 30; ++row) {
+            for (int column = 0; column < 30; ++column) {
+                gradient.at(column, row) = {static_cast<std::uint8_t>(column * 8), static_cast<std::uint8_t>(row * 8),
+                                            200};
+            }
+        }
+        Sprite* stretched = Sprite::create(SpriteFrame{make<Texture>(gradient)});
+        stretched->setPosition({170, 190});
+        stretched->setScale(3.3f);
+        Director::get().getRunningScene()->addChild(stretched);
+        parts.sprite->setZOrder(1);
+        Director::get().drawScreen();
+        drawAndCheck("the first frame again");
+        for (int frame = 1; frame <= 4; ++frame) {
+            step(parts, frame);
+            EXPECT_TRUE(drawAndCheck(what)) << what << ", frame " << frame;
+        }
+    }
+}
+
 TEST_F(KeptScreenTest, ACanvasPaintedWhileTheFrameIsDrawnShowsWhatItHadWhereItWasDrawn) {
     /// Paints the canvas blue when it is drawn, after the canvas, once it is given one.
     struct Painter final : Node {
