@@ -178,7 +178,7 @@ std::optional<Image> Image::load(const std::string& path) {
 }
 
 std::optional<Image> Image::decode(const PictureFile& file) {
-    if (PngReader::reads(file)) {
+    if (file.isPng()) {
         std::optional<PngReader::Decoded> png = PngReader::decode(file, false);
         return png ? std::optional(std::move(png->image)) : std::nullopt;
     }

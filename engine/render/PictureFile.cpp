@@ -67,6 +67,10 @@ Size measure(std::string_view bytes) {
 
 }  // namespace
 
+bool PictureFile::isPng() const {
+    return bytes.starts_with(kPngMark);
+}
+
 std::optional<PictureFile> PictureFile::read(const std::string& path) {
     std::optional<std::string> bytes = Files::get().read(path);
     const Size size = bytes ? measure(*bytes) : Size{};

@@ -12,6 +12,9 @@ struct PictureFile {
     /// Reads through the search paths. A missing or damaged file is logged and gives nothing.
     static std::optional<PictureFile> read(const std::string& path);
 
+    /// Else it is a JPEG.
+    bool isPng() const;
+
     std::string path;
     std::string bytes;
     Size size;

@@ -13,8 +13,6 @@
 namespace pearl {
 namespace {
 
-constexpr std::size_t kPngMarkSize = 8;
-
 /// The part of the file that libpng has not read yet.
 struct Unread {
     const char* bytes;
@@ -161,11 +159,6 @@ bool readRows(png_structp png, const Layout& layout, Color* pixels, Survey& surv
 }
 
 }  // namespace
-
-bool PngReader::reads(const PictureFile& file) {
-    return file.bytes.size() >= kPngMarkSize &&
-           png_sig_cmp(reinterpret_cast<png_const_bytep>(file.bytes.data()), 0, kPngMarkSize) == 0;
-}
 
 std::optional<PngReader::Decoded> PngReader::decode(const PictureFile& file, bool asBgra) {
     Stream stream(file.bytes);

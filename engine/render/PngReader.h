@@ -21,7 +21,6 @@ public:
         bool opaque = true;
     };
 
-    static bool reads(const PictureFile& file);
     /// A file that does not decode, or not to the size that it was found to have, is logged and gives nothing.
     static std::optional<Decoded> decode(const PictureFile& file, bool asBgra);
 };

@@ -40,7 +40,7 @@ struct Texture::Decoding {
 };
 
 Texture::Pixels Texture::decode(const PictureFile& file, bool asBgra) {
-    if (PngReader::reads(file)) {
+    if (file.isPng()) {
         if (std::optional<PngReader::Decoded> png = PngReader::decode(file, asBgra)) {
             return {std::move(png->image), png->ink, png->opaque};
         }
