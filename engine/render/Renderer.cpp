@@ -181,10 +181,7 @@ void Renderer::beginScreen(const Rect& viewport, Size visible) {
     if (!software_) return beginPass({.viewport = viewport, .size = visible});
     const Rect whole = Rect::from({}, viewport.size());
     Ref<RenderTarget>& target = drawingAside_ ? aside_ : screen_;
-    if (!target || target->getTexture()->getSize() != viewport.size()) {
-        target = make<RenderTarget>(pixel(viewport.width), pixel(viewport.height));
-        if (!drawingAside_) forgetScreen();
-    }
+    if (fit(target, viewport.size()) && !drawingAside_) forgetScreen();
     const bool recorded = keepingFrame_ && !drawingAside_;
     if (recorded && frame_.drawings.empty()) {
         frame_.viewport = whole;
@@ -197,6 +194,23 @@ void Renderer::beginScreen(const Rect& viewport, Size visible) {
                .size = visible,
                .recorded = recorded,
                .deferred = deferring_ && !drawingAside_});
+}
+
+void Renderer::readyScreen(Size pixels) {
+    if (!software_ || !fit(screen_, pixels)) return;
+    forgetScreen();
+    // Software GL makes its code for copying to the window now, and not in the first frame. What the window is given
+    // here is never shown: each frame that is presented is copied whole.
+    beginPass({.viewport = Rect::from({}, pixels), .size = pixels});
+    bindPass();
+    screen_->copyTo(0, 0);
+    endPass();
+}
+
+bool Renderer::fit(Ref<RenderTarget>& target, Size pixels) {
+    if (target && target->getTexture()->getSize() == pixels) return false;
+    target = make<RenderTarget>(pixel(pixels.width), pixel(pixels.height));
+    return true;
 }
 
 void Renderer::beginUnseenScreen() {
@@ -314,6 +328,10 @@ void Renderer::draw(const Quad& whole) {
         if (passes_.back().deferred) return;
     }
     addInk(shown);
+    if (fillsPass(quad)) {
+        drawBatch();
+        return fill(quad.tint);
+    }
     selectBatch(quad);
 
     const Color tint = quad.tint.premultiplied();
@@ -383,10 +401,7 @@ void Renderer::clear(Color color) {
         if (passes_.back().deferred) return;
     }
     flush();
-    bindPass();
-    if (drawsOverScreen()) forgetScreen();
-    glClearColor(toShare(color.r), toShare(color.g), toShare(color.b), toShare(color.a));
-    glClear(GL_COLOR_BUFFER_BIT);
+    fill(color);
 
     const Pass& pass = passes_.back();
     if (color != kTransparent) {
@@ -394,6 +409,24 @@ void Renderer::clear(Color color) {
     } else if (pass.target && !pass.scissor) {
         pass.target->getTexture()->ink_ = {};
     }
+}
+
+/// A flat, opaque quad over all of a target comes out as a clear to its colour, which software GL does a tile at a time
+/// without shading a pixel.
+bool Renderer::fillsPass(const Quad& quad) const {
+    const Pass& pass = passes_.back();
+    const AffineTransform& transform = quad.transform;
+    const bool replaces = quad.blend == kBlendReplace || quad.blend == kBlendPremultiplied;
+    return !quad.texture && !quad.program && quad.tint.a == kOpaque && replaces && pass.target && pass.maskDepth == 0 &&
+           transform.b == 0 && transform.c == 0 && covers(transform.boundsOf(quad.area), Rect::from({}, pass.size));
+}
+
+void Renderer::fill(Color color) {
+    if (RenderTarget* target = passes_.back().target) noteChange(target->getTexture()->shownInFrame_);
+    if (drawsOverScreen()) forgetScreen();
+    bindPass();
+    glClearColor(toShare(color.r), toShare(color.g), toShare(color.b), toShare(color.a));
+    glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::flush() {

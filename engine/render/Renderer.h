@@ -50,6 +50,9 @@ public:
 
     /// `visible` design units fill `viewport`, which is in pixels of the window.
     void beginScreen(const Rect& viewport, Size visible);
+    /// Where the screen is drawn into a target, makes that target for a viewport of that many pixels, so that the
+    /// first frame does not have to.
+    void readyScreen(Size pixels);
     /// A screen pass that draws nothing, for frames that nobody looks at. Targets are still drawn into.
     void beginUnseenScreen();
     /// Passes nest. One design unit is one pixel of the target; scissor and stencil start afresh.
@@ -212,6 +215,11 @@ private:
     /// The upright bounds of what would show of the quad, in the pass's coordinates.
     Rect shownPartOf(const Quad& quad) const;
     void addInk(const Rect& area);
+    bool fillsPass(const Quad& quad) const;
+    /// Makes `target` anew unless it has that many pixels; returns whether it did.
+    static bool fit(Ref<RenderTarget>& target, Size pixels);
+    /// Sets every pixel of the pass inside its clip to `color`, which is not premultiplied.
+    void fill(Color color);
     bool isShrunk(const Quad& quad) const;
     void noteMipmaps(const Quad& quad);
     ShaderProgram* programFor(const Quad& quad) const;

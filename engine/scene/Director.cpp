@@ -35,7 +35,9 @@ void Director::setView(View* view) {
     if (view == view_) return;
     Renderer::get().close();
     view_ = view;
-    if (view_) Renderer::get().open();
+    if (!view_) return;
+    Renderer::get().open();
+    Renderer::get().readyScreen(view_->getViewport().size());
 }
 
 Size Director::getVisibleSize() const {
