@@ -28,12 +28,13 @@ void LoadingScene::loadCallback(Texture*) {
 
 void LoadingScene::onEnterTransitionFinished() {
     Scene::onEnterTransitionFinished();
-    // The scene that has just left keeps its pictures until the end of this frame.
-    scheduleOnce("drop what is unused", 0, [](float) {
+    // The scene that has just left keeps its pictures until the end of this frame. Letting its memory go and setting
+    // the next scene's files in preparation take some milliseconds each, so each has a frame of its own.
+    scheduleOnce("drop what is unused", 0, [this](float) {
         TextureCache::get().dropUnused();
         AudioPlayer::get().dropSilentEffects();
         releaseFreeMemory();
-        SceneController::getInstance()->prepareNextScene();
+        scheduleOnce("prepare the next scene", 0, [](float) { SceneController::getInstance()->prepareNextScene(); });
     });
 }
 
