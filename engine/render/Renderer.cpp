@@ -422,7 +422,6 @@ bool Renderer::fillsPass(const Quad& quad) const {
 }
 
 void Renderer::fill(Color color) {
-    if (RenderTarget* target = passes_.back().target) noteChange(target->getTexture()->shownInFrame_);
     if (drawsOverScreen()) forgetScreen();
     bindPass();
     glClearColor(toShare(color.r), toShare(color.g), toShare(color.b), toShare(color.a));
