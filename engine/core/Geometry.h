@@ -86,6 +86,8 @@ struct AffineTransform {
 
     constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     constexpr bool operator==(const AffineTransform&) const = default;
+    /// Whether it keeps edges upright: it moves, scales and mirrors, but does not turn or slant.
+    constexpr bool isUpright() const { return b == 0 && c == 0; }
     /// The upright bounds of the mapped rectangle.
     Rect boundsOf(const Rect& rect) const;
     /// A transform that flattens everything has none; its inverse maps every point far out of sight.

@@ -418,7 +418,7 @@ bool Renderer::fillsPass(const Quad& quad) const {
     const AffineTransform& transform = quad.transform;
     const bool replaces = quad.blend == kBlendReplace || quad.blend == kBlendPremultiplied;
     return !quad.texture && !quad.program && quad.tint.a == kOpaque && replaces && pass.target && pass.maskDepth == 0 &&
-           transform.b == 0 && transform.c == 0 && covers(transform.boundsOf(quad.area), Rect::from({}, pass.size));
+           transform.isUpright() && covers(transform.boundsOf(quad.area), Rect::from({}, pass.size));
 }
 
 void Renderer::fill(Color color) {
@@ -658,9 +658,8 @@ std::vector<Rect> Renderer::runsToDraw() const {
             }
         }
         for (const Kept& drawing : frame_.drawings) {
-            const AffineTransform& transform = drawing.quad.transform;
             const Rect reach = drawing.reach();
-            const bool upright = transform.b == 0 && transform.c == 0;
+            const bool upright = drawing.quad.transform.isUpright();
             if (drawing.kind != Kept::Kind::Draw || !upright || covers(reach, design)) continue;
             const Rect shown = toScreen.boundsOf(reach);
             const Rect tiles = inTiles(shown).intersection(screen);
