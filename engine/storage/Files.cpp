@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace pearl {
 namespace {
@@ -94,12 +94,17 @@ void Files::forgetLookups() {
     ++forgotten_;
 }
 
-std::optional<std::string> Files::read(const std::string& path) const {
-    const std::ifstream file(resolve(path), std::ios::binary);
+std::optional<std::string> Files::read(const std::string& path, std::size_t largest) const {
+    std::ifstream file(resolve(path), std::ios::binary | std::ios::ate);
     if (!file) return {};
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return std::move(bytes).str();
+    const std::streamoff length = file.tellg();
+    if (length < 0 || static_cast<std::uintmax_t>(length) > largest) return std::string();
+    // What is read stops at the length found, even should the file grow meanwhile.
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    file.seekg(0);
+    file.read(bytes.data(), length);
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    return bytes;
 }
 
 bool Files::write(const std::string& path, std::string_view bytes) {

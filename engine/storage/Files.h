@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -37,7 +38,10 @@ public:
     /// What has changed the assets says so, and the next look-ups look again. Writing a file does this by itself.
     void forgetLookups();
     bool exists(const std::string& path) const { return !resolve(path).empty(); }
-    std::optional<std::string> read(const std::string& path) const;
+    /// A file of more than `largest` bytes, which no file of its kind needs, is not read but taken for a damaged one:
+    /// it gives no bytes.
+    std::optional<std::string> read(const std::string& path,
+                                    std::size_t largest = std::numeric_limits<std::size_t>::max()) const;
 
     /// Writes beside `path` and renames into place, so that the file is whole or as it was.
     static bool write(const std::string& path, std::string_view bytes);

@@ -13,6 +13,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+/// Far more than a few dozen switches and numbers take.
+constexpr std::size_t kLargestFile = 1 << 20;
+
 std::string settingsFile() {
     return Files::get().getWritablePath() + "settings.json";
 }
@@ -83,7 +86,7 @@ void Settings::load() {
     const std::string file = settingsFile();
     if (std::exchange(loaded_, true) || !Files::get().exists(file)) return;
 
-    const Json document = Json::parse(Files::get().read(file).value_or(""), nullptr, false);
+    const Json document = Json::parse(Files::get().read(file, kLargestFile).value_or(""), nullptr, false);
     if (!document.is_object()) {
         Log::error("%s: damaged, so it is set aside and the defaults are used", file);
         std::rename(file.c_str(), (file + ".damaged").c_str());
