@@ -7,6 +7,7 @@
 #include "Classes/util/FileUtility.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Threads.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
@@ -180,7 +181,9 @@ std::shared_future<bool> FileManager::startSaving(RenderTexture* picture, const 
         });
         return saved;
     };
-    std::shared_future<bool> saved = std::async(std::launch::async, std::move(save));
+    std::shared_future<bool> saved =
+        std::async(std::launch::async,
+                   [file = picturePath(dir, slot), save = std::move(save)] { return orOnThrow(file, false, save); });
     writes_->pending.push_back({saved, dir, slot, freeSlot != 0, earring});
     return saved;
 }

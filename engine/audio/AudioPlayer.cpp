@@ -110,10 +110,12 @@ public:
         std::string file = Files::get().resolve(path);
         SDL_RWops* source = file.empty() ? nullptr : SDL_RWFromFile(file.c_str(), "rb");
         if (!source) return static_cast<void>(keep(path, file, {}));
-        auto read = [loadFrom = loadFrom_, source, cutShort = isCutShort(file)] {
+        auto read = [loadFrom = loadFrom_, source, cutShort = isCutShort(file), path] {
             giveWayToFrames();
-            const std::lock_guard decoding(decoderMutex());
-            return Read{loadFrom(source, 1), cutShort};
+            return orOnThrow(path, Read{}, [&] {
+                const std::lock_guard decoding(decoderMutex());
+                return Read{loadFrom(source, 1), cutShort};
+            });
         };
         reading_ = {std::move(path), std::move(file), std::async(std::launch::async, std::move(read))};
     }

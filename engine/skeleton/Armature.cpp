@@ -6,6 +6,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/storage/Files.h"
 
@@ -43,9 +44,11 @@ bool ArmatureLibrary::load(const std::string& path) {
 
 void ArmatureLibrary::prepare(const std::string& path) {
     if (prepared_.contains(path)) return;
-    prepared_[path] = std::async(std::launch::async, [path]() -> std::shared_ptr<const Skeleton> {
-        const auto bytes = readFile(path);
-        return bytes ? Skeleton::read(path, *bytes) : nullptr;
+    prepared_[path] = std::async(std::launch::async, [path] {
+        return orOnThrow(path, std::shared_ptr<const Skeleton>(), [&]() -> std::shared_ptr<const Skeleton> {
+            const auto bytes = readFile(path);
+            return bytes ? Skeleton::read(path, *bytes) : nullptr;
+        });
     });
 }
 

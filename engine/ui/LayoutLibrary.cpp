@@ -4,6 +4,7 @@
 
 #include "engine/animation/Document.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/storage/Files.h"
 
 namespace pearl {
@@ -23,7 +24,9 @@ LayoutLibrary& LayoutLibrary::get() {
 }
 
 void LayoutLibrary::prepare(const std::string& path) {
-    if (!prepared_.contains(path)) prepared_[path] = std::async(std::launch::async, readFile, path);
+    if (prepared_.contains(path)) return;
+    prepared_[path] =
+        std::async(std::launch::async, [path] { return orOnThrow(path, Document(), [&] { return readFile(path); }); });
 }
 
 void LayoutLibrary::releasePrepared() {
