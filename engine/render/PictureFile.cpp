@@ -42,19 +42,34 @@ Size measurePng(std::string_view bytes) {
     return {};
 }
 
-/// A segment is its marker, its length and its data. The frame's has a precision, the height and the width.
+/// The markers of every kind of frame that the decoder reads; the others of their range are tables.
+bool isFrame(std::size_t marker) {
+    constexpr std::size_t kFirstFrame = 0xffc0;
+    constexpr std::size_t kLastFrame = 0xffcf;
+    constexpr std::size_t kTables[] = {0xffc4, 0xffc8, 0xffcc};
+    return marker >= kFirstFrame && marker <= kLastFrame && std::ranges::count(kTables, marker) == 0;
+}
+
+/// A segment is its marker, its length and its data; a marker may follow any number of fill bytes. The frame's has a
+/// precision, the height and the width, and comes before the scan, which the decoder would read as a whole.
 Size measureJpeg(std::string_view bytes) {
     constexpr std::size_t kTail = 32;
-    constexpr std::size_t kBaselineFrame = 0xffc0;
-    constexpr std::size_t kProgressiveFrame = 0xffc2;
+    constexpr char kMarker = '\xff';
+    constexpr std::size_t kScan = 0xffda;
     // The decoder would fill in what is cut off with grey.
     if (!contains(bytes.substr(bytes.size() - std::min(bytes.size(), kTail)), kJpegEndMark)) return {};
-    for (std::size_t place = kJpegMark.size(); place < bytes.size(); place += 2 + numberAt(bytes, place + 2, 2)) {
-        if (const std::size_t marker = numberAt(bytes, place, 2);
-            marker >= kBaselineFrame && marker <= kProgressiveFrame) {
+    for (std::size_t place = kJpegMark.size(); place + 1 < bytes.size() && bytes[place] == kMarker;) {
+        if (bytes[place + 1] == kMarker) {
+            ++place;
+            continue;
+        }
+        const std::size_t marker = numberAt(bytes, place, 2);
+        if (isFrame(marker)) {
             return {static_cast<float>(numberAt(bytes, place + 7, 2)),
                     static_cast<float>(numberAt(bytes, place + 5, 2))};
         }
+        if (marker == kScan) break;
+        place += 2 + numberAt(bytes, place + 2, 2);
     }
     return {};
 }
@@ -72,10 +87,15 @@ bool PictureFile::isPng() const {
 }
 
 std::optional<PictureFile> PictureFile::read(const std::string& path) {
-    std::optional<std::string> bytes = Files::get().read(path);
+    std::optional<std::string> bytes = Files::get().read(path, kLargestFile);
     const Size size = bytes ? measure(*bytes) : Size{};
-    if (size.width > 0 && size.height > 0) return PictureFile{path, std::move(*bytes), size};
-    Log::badFile(path, bytes ? "the picture is damaged" : "the picture is missing");
+    if (std::max(size.width, size.height) > kLargestSide) {
+        Log::badFile(path, formatted("the picture is too large (%.0f by %.0f)", size.width, size.height));
+    } else if (size.width > 0 && size.height > 0) {
+        return PictureFile{path, std::move(*bytes), size};
+    } else {
+        Log::badFile(path, bytes ? "the picture is damaged" : "the picture is missing");
+    }
     return {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <future>
 
+#include "engine/core/Log.h"
 #include "engine/core/Threads.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/PngReader.h"
@@ -65,9 +66,10 @@ Texture::Texture(Size size, Pixels pixels) : Texture(0, 0) {
 Texture::Texture(PictureFile file) : Texture(0, 0) {
     width_ = static_cast<int>(file.size.width);
     height_ = static_cast<int>(file.size.height);
+    file_ = file.path;
     const auto decodeApart = [asBgra = Renderer::get().isSoftware()](const PictureFile& whole) {
         giveWayToFrames();
-        return decode(whole, asBgra);
+        return orOnThrow(whole.path, Pixels(Image(), {}, false), [&] { return decode(whole, asBgra); });
     };
     decoding_ = std::make_unique<Decoding>(Decoding{std::async(std::launch::async, decodeApart, std::move(file))});
 }
@@ -130,6 +132,7 @@ void Texture::upload(int width, int height, const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, name_);
     const GLint format = Renderer::get().isSoftware() ? GL_BGRA_EXT : GL_RGBA;
     glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    noteRefusal(width, height);
     width_ = width;
     height_ = height;
     ink_ = Rect::from({}, getSize());
@@ -188,6 +191,14 @@ void Texture::bind(int unit, bool shrunk) {
     if (before == 0) Renderer::get().noteFirstDrawing();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+}
+
+void Texture::noteRefusal(int width, int height) {
+    const unsigned int error = Renderer::get().takeGlError();
+    if (error == GL_NO_ERROR || std::exchange(refusedByGl_, true)) return;
+    const std::string reason = formatted("GL refuses a picture of %d by %d (error 0x%04x)", width, height, error);
+    if (file_.empty()) return Log::error("%s", reason);
+    Log::badFile(file_, reason);
 }
 
 void Texture::changing() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
@@ -11,7 +12,8 @@ namespace pearl {
 
 struct PictureFile;
 
-/// A picture on the GPU, clamped at its edges. Coordinate (0, 0) is its top left, also when it is drawn into.
+/// A picture on the GPU, clamped at its edges. Coordinate (0, 0) is its top left, also when it is drawn into. The first
+/// time that GL refuses its pixels, which then show as nothing, is logged.
 class Texture final : public Object {
 public:
     /// An image as GL is to have it, and what the renderer wants to know of it. Any thread may make one.
@@ -73,6 +75,8 @@ private:
     void awaitPixels();
     void take(const Pixels& pixels);
     void upload(int width, int height, const void* pixels);
+    /// Logs the first error that GL reports as it takes pixels.
+    void noteRefusal(int width, int height);
     void buildMipmaps();
     void buildMipmapLevels(Image bgra);
     /// Builds the mipmaps now, if they are not up to date, without changing how the picture is sampled.
@@ -82,6 +86,9 @@ private:
     void changing();
 
     std::unique_ptr<Decoding> decoding_;
+    /// What a failure to hand the pixels to GL is logged under; empty for a picture made in memory.
+    std::string file_;
+    bool refusedByGl_ = false;
     unsigned int name_ = 0;
     int context_ = 0;
     int width_ = 0;

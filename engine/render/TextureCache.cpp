@@ -9,7 +9,6 @@
 #include <mutex>
 #include <thread>
 
-#include "engine/core/Log.h"
 #include "engine/core/Threads.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/Renderer.h"
@@ -20,7 +19,6 @@ namespace {
 
 /// A load that is still under way after this many frames is waited for, so that it ends in game time too.
 constexpr int kPatientFrames = 10;
-constexpr int kLargestSide = 8192;
 /// How many prepared pixels are handed to GL in one frame: about a millisecond of copying with software GL.
 constexpr long kUploadedPixelsPerFrame = 1 << 20;
 /// How many prepared pictures are read or decoded at once. Threads that decode flat out slow the frames drawn beside
@@ -99,11 +97,13 @@ private:
             jobs_.pop_front();
             ++busy_;
             lock.unlock();
-            Preparation made;
-            if (std::optional<PictureFile> picture = PictureFile::read(job.path)) {
-                made.emplace(picture->size, Texture::decode(*picture, job.asBgra));
-            }
-            job.result.set_value(std::move(made));
+            job.result.set_value(orOnThrow(job.path, Preparation{}, [&job] {
+                Preparation made;
+                if (std::optional<PictureFile> picture = PictureFile::read(job.path)) {
+                    made.emplace(picture->size, Texture::decode(*picture, job.asBgra));
+                }
+                return made;
+            }));
             lock.lock();
             --busy_;
         }
@@ -123,10 +123,8 @@ std::string fileOf(const std::string& path) {
     return file.empty() ? path : file;
 }
 
-bool canBeDrawn(const std::string& file, Size size) {
-    if (std::max(size.width, size.height) <= kLargestSide) return true;
-    Log::badFile(file, "the picture is too large to draw");
-    return false;
+std::optional<Image> loadApart(const std::string& file) {
+    return orOnThrow(file, std::optional<Image>(), [&file] { return Image::load(file); });
 }
 
 }  // namespace
@@ -168,7 +166,7 @@ Texture* TextureCache::load(const std::string& path) {
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
     auto loading = std::make_shared<Loading>(Loading{fileOf(path), std::move(done)});
     if (!find(loading->file) && Files::get().exists(path)) {
-        loading->image = std::async(std::launch::async, &Image::load, loading->file);
+        loading->image = std::async(std::launch::async, loadApart, loading->file);
     }
     loading_.push_back(std::move(loading));
 }
@@ -287,20 +285,22 @@ Texture* TextureCache::find(const std::string& file) const {
 }
 
 Texture* TextureCache::add(const std::string& file, const std::optional<Image>& image) {
-    if (!image || !canBeDrawn(file, image->getSize())) return nullptr;
-    return textures_[file] = make<Texture>(*image);
+    if (!image) return nullptr;
+    Texture* texture = textures_[file] = make<Texture>(*image);
+    texture->file_ = file;
+    return texture;
 }
 
 Texture* TextureCache::add(const std::string& file, std::optional<PictureFile> picture) {
-    if (!picture || !canBeDrawn(file, picture->size)) return nullptr;
+    if (!picture) return nullptr;
     Texture* texture = textures_[file] = make<Texture>(std::move(*picture));
     unsent_.emplace_back(texture);
     return texture;
 }
 
 Texture* TextureCache::add(const std::string& file, Size size, Texture::Pixels pixels) {
-    if (!canBeDrawn(file, size)) return nullptr;
     Texture* texture = textures_[file] = make<Texture>(size, std::move(pixels));
+    texture->file_ = file;
     unsent_.emplace_back(texture);
     return texture;
 }

@@ -57,7 +57,7 @@ private:
     /// way.
     bool takePrepared(const std::string& file);
     void advancePreparations();
-    /// Null when there is nothing to add, or it is too large to be drawn.
+    /// Null when there is nothing to add.
     Texture* add(const std::string& file, const std::optional<Image>& image);
     Texture* add(const std::string& file, std::optional<PictureFile> picture);
     Texture* add(const std::string& file, Size size, Texture::Pixels pixels);
