@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ranges>
 
 #include "Classes/shell/GameController.h"
 #include "engine/animation/Document.h"
@@ -19,6 +20,8 @@ namespace {
 /// The loading screen decodes sounds on the main thread, each costing its frame some milliseconds, so only the first
 /// one of a visit is planned: the one that the scene plays as it is built. Later ones come one at a time.
 constexpr std::size_t kPlannedSounds = 1;
+/// Many times what the plans of every scene with every customer take.
+constexpr std::size_t kLargestFile = 4 << 20;
 
 constexpr std::pair<std::vector<std::string> ScenePlans::Plan::*, const char*> kLists[] = {
     {&ScenePlans::Plan::layouts, "layouts"},
@@ -57,10 +60,17 @@ long customerOf(const std::string& name, const Field& field) {
     return customer;
 }
 
+/// A plan names files among the assets only, so that one kept in the writable folder cannot lead anywhere else.
+bool isAmongAssets(std::string_view path) {
+    const auto isUp = [](const auto& part) { return std::string_view(part.begin(), part.end()) == ".."; };
+    return !path.starts_with('/') && std::ranges::none_of(std::views::split(path, '/'), isUp);
+}
+
 std::vector<std::string> pathsOf(const Field& list) {
     std::vector<std::string> paths;
     for (const Field& item : list.items()) {
         if (!item.isText()) item.reject("is not a path");
+        if (!isAmongAssets(item.text())) item.reject("is not a path among the assets");
         paths.push_back(item.text());
     }
     return paths;
@@ -173,7 +183,7 @@ std::string ScenePlans::describe() const {
 void ScenePlans::read() const {
     if (read_) return;
     read_ = true;
-    if (const auto bytes = Files::get().read(kFile)) {
+    if (const auto bytes = Files::get().read(kFile, kLargestFile)) {
         std::map<SceneId, Shipped> shipped;
         const bool whole = readDocument(kFile, *bytes, [&](const Field& root) {
             for (const auto& [name, field] : root["scenes"].required().members()) {
@@ -192,7 +202,7 @@ void ScenePlans::read() const {
     }
 
     const std::string file = keptFile();
-    const auto bytes = Files::get().read(file);
+    const auto bytes = Files::get().read(file, kLargestFile);
     if (!bytes) return;
     std::map<Key, Plan> kept;
     std::string edition;

@@ -43,8 +43,8 @@ public:
     /// skipped.
     void prepare(SceneId id, long customer) const;
     /// What the last visit to `id` with `customer` loaded, or else what the plans that come with the game name for her
-    /// there; nothing when neither knows of the scene. The plans are read when first needed; a damaged file of plans is
-    /// logged once and ignored.
+    /// there; nothing when neither knows of the scene. The plans are read when first needed; a damaged file of plans,
+    /// or one that names a path outside the assets, is logged once and ignored.
     std::optional<Plan> find(SceneId id, long customer) const;
     /// The plans of the visits that have ended, as they are kept: JSON, by customer and scene, a list a line.
     std::string describe() const;
