@@ -165,8 +165,9 @@ Texture* TextureCache::load(const std::string& path) {
 
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
     auto loading = std::make_shared<Loading>(Loading{fileOf(path), std::move(done)});
+    // Read by the path asked for, which a failure is logged by, as that of its load would be.
     if (!find(loading->file) && Files::get().exists(path)) {
-        loading->image = std::async(std::launch::async, loadApart, loading->file);
+        loading->image = std::async(std::launch::async, loadApart, path);
     }
     loading_.push_back(std::move(loading));
 }
