@@ -1,6 +1,5 @@
 #include <SDL_image.h>
 #include <png.h>
-#include <zlib.h>
 
 #include <memory>
 #include <random>
@@ -8,6 +7,7 @@
 #include "engine/render/PictureFile.h"
 #include "engine/render/Texture.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/PngFiles.h"
 
 namespace pearl {
 namespace {
@@ -190,42 +190,6 @@ bool samePixels(const Image& a, const Image& b) {
 Image withRedAndBlueSwapped(Image image) {
     for (Color& pixel : image.getPixels()) std::swap(pixel.r, pixel.b);
     return image;
-}
-
-/// A chunk with its length and a checksum that holds, whatever its data.
-std::string chunk(std::string_view type, std::string_view data) {
-    std::string bytes(4, '\0');
-    for (int place = 0; place < 4; ++place) bytes[place] = static_cast<char>(data.size() >> (24 - 8 * place));
-    const std::string summed = std::string(type) + std::string(data);
-    const auto sum = crc32_z(0, reinterpret_cast<const Bytef*>(summed.data()), summed.size());
-    bytes += summed;
-    for (int place = 0; place < 4; ++place) bytes += static_cast<char>(sum >> (24 - 8 * place));
-    return bytes;
-}
-
-/// A file of 8-bit RGBA that is whole, chunk by chunk, though its image data may not decode.
-std::string rgbaPng(int width, int height, int depth, std::string_view data) {
-    std::string header;
-    for (const int number : {width, height}) {
-        for (int place = 0; place < 4; ++place) header += static_cast<char>(number >> (24 - 8 * place));
-    }
-    header += {static_cast<char>(depth), kRgba, 0, 0, 0};
-    return std::string("\x89PNG\r\n\x1a\n") + chunk("IHDR", header) + chunk("IDAT", data) + chunk("IEND", "");
-}
-
-/// Rows of red, each with the byte that says it is not filtered, compressed as a PNG's are.
-std::string compressedRows(int width, int rows) {
-    std::string raw;
-    for (int row = 0; row < rows; ++row) {
-        raw += '\0';
-        for (int column = 0; column < width; ++column) raw.append("\xff\0\0\xff", sizeof(Color));
-    }
-    std::string compressed(compressBound(raw.size()), '\0');
-    uLongf size = compressed.size();
-    compress(reinterpret_cast<Bytef*>(compressed.data()), &size, reinterpret_cast<const Bytef*>(raw.data()),
-             raw.size());
-    compressed.resize(size);
-    return compressed;
 }
 
 class PngTest : public EngineTest {};

@@ -79,10 +79,15 @@ TEST_F(StorageTest, SettingsComeBackFromDiskWithTheirTypes) {
 }
 
 TEST_F(StorageTest, ADamagedSettingsFileIsSetAside) {
-    for (const char* damaged : {"", R"({"slot": 4, "mus)", "[4]", "\xff\xfe", R"({"slot": 1e999})"}) {
+    // The last is whole, but far larger than any settings need.
+    const std::string damagedFiles[] = {
+        "",         R"({"slot": 4, "mus)", "[4]",
+        "\xff\xfe", R"({"slot": 1e999})",  R"({"slot": 4})" + std::string(1 << 20, ' '),
+    };
+    for (const std::string& damaged : damagedFiles) {
         Files::write(settingsFile_, damaged);
         settings_.reload();
-        EXPECT_EQ(settings_.getInt("slot", 7), 7) << damaged;
+        EXPECT_EQ(settings_.getInt("slot", 7), 7) << damaged.substr(0, 20);
         settings_.setInt("slot", 1);
         expectError("settings.json");
         EXPECT_EQ(files_.read(settingsFile_ + ".damaged"), damaged);
