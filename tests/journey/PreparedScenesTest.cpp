@@ -242,6 +242,10 @@ constexpr DamagedPlans kDamagedPlans[] = {
     {true, "[]"},
     {true, R"({"customers": {"1": {"map": {"layouts": "home.csb"}}}})"},
     {true, R"({"customers": {"0": {}}})"},
+    // Plans name assets only.
+    {false, R"({"scenes": {"map": {"pictures": ["../../settings.json"]}}})"},
+    {true, R"({"customers": {"1": {"map": {"pictures": ["content/../../../x.png"]}}}})"},
+    {true, R"({"customers": {"1": {"map": {"layouts": ["/etc/hostname"]}}}})"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedPlansTest, testing::ValuesIn(kDamagedPlans),

@@ -6,6 +6,7 @@
 #include "Classes/util/UtilSet.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
+#include "tests/support/PngFiles.h"
 
 namespace pearl {
 namespace {
@@ -146,6 +147,29 @@ TEST_F(MakeoverTest, OwnPiecesComeFirstAndTakeThePlaceOfReadyMadeOnes) {
 
     player->choose(10);
     EXPECT_TRUE(shows("headwear_1") && !shows("crown_1"));
+}
+
+TEST_F(MakeoverTest, AnOwnPieceThatClaimsAHugeSizeIsLeftOffWithOneLogLineAndTheOthersAreWorn) {
+    open();
+    const struct {
+        int slot;
+        int claimedSide;
+    } claims[] = {{1, 1'000'000}, {2, 20'000}};
+    for (const Color color : {kRed, kGreen, kBlue}) saveOwn("crown", {249, 157}, color);
+    for (const auto& [slot, side] : claims) {
+        Files::write(formatted("%scrown/%d.png", Files::get().getWritablePath(), slot),
+                     rgbaPng(side, side, 8, compressedRows(1, 1)));
+    }
+    player->turnTo(12);
+    player->tapTool("headwear");
+    for (const auto& [slot, side] : claims) {
+        player->choose(slot);
+        expectError(formatted("crown/%d.png", slot));
+        EXPECT_FALSE(shows("crown_1")) << slot;
+    }
+    player->choose(3);
+    EXPECT_TRUE(shows("crown_1"));
+    EXPECT_EQ(readPixel(player->onFace({0, -150})), kBlue);
 }
 
 class MakeoverOnEachScreen : public MakeoverTest, public testing::WithParamInterface<Size> {
