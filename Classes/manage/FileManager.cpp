@@ -34,20 +34,21 @@ std::string iconPath(const std::string& dir, int slot) {
     return picturePath(dir + "icon/", slot);
 }
 
-/// 0 when there is none.
+std::string asideOf(const std::string& file) {
+    return file + ".new";
+}
+
+/// 0 when there is none. A picture that waits aside to be put in place holds its slot.
 int lowestFreeSlot(const std::string& dir) {
     for (int slot = 1; slot <= FileManager::kSlots; ++slot) {
-        if (!Files::get().exists(picturePath(dir, slot))) return slot;
+        const std::string picture = picturePath(dir, slot);
+        if (!Files::get().exists(picture) && !Files::get().exists(asideOf(picture))) return slot;
     }
     return 0;
 }
 
 int nextInRing(int slot) {
     return slot >= 1 && slot < FileManager::kSlots ? slot + 1 : 1;
-}
-
-std::string asideOf(const std::string& file) {
-    return file + ".new";
 }
 
 bool putInPlace(const std::string& file) {
@@ -62,13 +63,13 @@ const char* slotKeyOf(const std::string& folder) {
 
 /// Once its picture waits aside, a save is whole: what remains is to store its slot and move icon and picture into
 /// place, and a game killed before the end of that has it finished here on its next start. The slot is stored
-/// first, as in a save, so that no creation is ever in place while the ring still names its slot as the oldest.
+/// first, as in a save, so that no creation is ever in place while the ring still names its slot as the oldest; one
+/// whose slot cannot be stored waits aside for a later start.
 void finishInterruptedSave(const std::string& folder) {
     const std::string dir = directoryOf(folder);
     for (int slot = 1; slot <= FileManager::kSlots; ++slot) {
         const std::string picture = picturePath(dir, slot);
-        if (!Files::get().exists(asideOf(picture))) continue;
-        Settings::get().setInt(slotKeyOf(folder), slot);
+        if (!Files::get().exists(asideOf(picture)) || !Settings::get().setInt(slotKeyOf(folder), slot)) continue;
         if (putInPlace(iconPath(dir, slot))) putInPlace(picture);
     }
 }
@@ -81,8 +82,8 @@ bool writeInPlace(const Image& icon, const std::string& iconFile, const Image& p
     const int storedSlot = Settings::get().getInt(slotKey);
     bool saved = icon.save(asideOf(iconFile)) && picture.save(asideOf(pictureFile));
     if (saved) {
-        Settings::get().setInt(slotKey, slot);
-        saved = putInPlace(iconFile) && putInPlace(pictureFile);
+        saved = Settings::get().setInt(slotKey, slot) && putInPlace(iconFile) && putInPlace(pictureFile);
+        // Also when the slot could not be stored, for the setting would hold it in memory.
         if (!saved) Settings::get().setInt(slotKey, storedSlot);
     }
     if (!saved) {

@@ -20,7 +20,8 @@ public:
     /// The picture scaled, and moved within its new size.
     static Image drawIcon(RenderTexture* picture, float scale, Vec2 position = {});
 
-    /// Takes up the rings where the last run left them, once it has finished any save that a kill cut short.
+    /// Takes up the rings where the last run left them, once it has finished any save that a kill cut short. Such a
+    /// save whose slot cannot be stored waits, and holds its slot, until a later start.
     FileManager();
     /// Takes up the other's rings once both have finished saving.
     FileManager& operator=(FileManager&& other);

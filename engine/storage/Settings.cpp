@@ -44,16 +44,16 @@ float Settings::getFloat(const std::string& key, float fallback) {
     return lookUp(key, fallback);
 }
 
-void Settings::setBool(const std::string& key, bool value) {
-    store(key, value);
+bool Settings::setBool(const std::string& key, bool value) {
+    return store(key, value);
 }
 
-void Settings::setInt(const std::string& key, int value) {
-    store(key, value);
+bool Settings::setInt(const std::string& key, int value) {
+    return store(key, value);
 }
 
-void Settings::setFloat(const std::string& key, float value) {
-    if (std::isfinite(value)) store(key, value);
+bool Settings::setFloat(const std::string& key, float value) {
+    return std::isfinite(value) && store(key, value);
 }
 
 void Settings::reload() {
@@ -71,15 +71,16 @@ T Settings::lookUp(const std::string& key, T fallback) {
     return value ? *value : fallback;
 }
 
-void Settings::store(const std::string& key, Value value) {
+bool Settings::store(const std::string& key, Value value) {
     const std::lock_guard lock(mutex_);
     load();
     values_[key] = value;
     Json document = Json::object();
     for (const auto& entry : values_) std::visit([&](auto held) { document[entry.first] = held; }, entry.second);
-    if (!Files::write(settingsFile(), document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n")) {
-        Log::badFile(settingsFile(), "the settings cannot be saved");
-    }
+    const std::string bytes = document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    const bool stored = Files::write(settingsFile(), bytes);
+    if (!stored) Log::badFile(settingsFile(), "the settings cannot be saved");
+    return stored;
 }
 
 void Settings::load() {

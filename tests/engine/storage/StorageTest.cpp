@@ -45,16 +45,18 @@ TEST_F(StorageTest, AFileThatComesAfterALookUpThatMissedIsFound) {
 TEST_F(StorageTest, AFullDiskLeavesEveryFileAsItWasAndTheSettingInMemory) {
     const std::string picture = folder_ + "1.png";
     ASSERT_TRUE(Image(4, 4, kWhite).save(picture));
-    settings_.setInt("slot", 1);
+    EXPECT_TRUE(settings_.setInt("slot", 1));
     const auto before = files_.read(picture);
 
     bool saved = true;
+    bool stored = true;
     withFullDisk([&] {
         saved = Image(4, 4, kBlack).save(picture);
-        settings_.setInt("slot", 2);
+        stored = settings_.setInt("slot", 2);
     });
 
     EXPECT_FALSE(saved);
+    EXPECT_FALSE(stored);
     EXPECT_THAT(takeErrors(), testing::ElementsAre(testing::HasSubstr("1.png"), testing::HasSubstr("settings.json")));
     EXPECT_EQ(files_.read(picture), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_), {}), 2);

@@ -4,6 +4,7 @@
 #include "Classes/manage/FileManager.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "tests/support/EngineTest.h"
 
 namespace pearl {
@@ -32,6 +33,16 @@ protected:
     }
 
     static std::string path(const std::string& file) { return Files::get().getWritablePath() + file; }
+
+    /// With a folder in the way of the settings' draft, no setting can be written.
+    static void blockSettings() { fs::create_directories(path("settings.json.draft")); }
+
+    /// As on the next start, with the settings writable again.
+    void restart() {
+        fs::remove_all(path("settings.json.draft"));
+        Settings::get().reload();
+        store_ = FileManager();
+    }
 
     FileManager store_;
 };
@@ -94,6 +105,43 @@ TEST_F(CreationsTest, AFailedSaveLeavesTheEarlierPictureTheStoredSlotAndTheRing)
     fs::remove_all(path("crown/icon/1.png"));
     EXPECT_EQ(save("crown", kRed), 1);
     EXPECT_EQ(Image::load(path("crown/1.png"))->at(0, 0), kRed);
+}
+
+TEST_F(CreationsTest, ASaveWhoseSlotCannotBeStoredFailsAndTheNextStartSavesOverTheOldest) {
+    fill("crown");
+    blockSettings();
+    RenderTexture* picture = RenderTexture::create({20, 20});
+    picture->clear(kRed);
+    EXPECT_FALSE(store_.saveFile(picture, "crown", 0.5f));
+    expectError("settings.json");
+    EXPECT_EQ(store_.getIndex(), FileManager::kSlots);
+    EXPECT_EQ(Image::load(path("crown/1.png"))->at(0, 0), kWhite);
+    EXPECT_EQ(std::distance(fs::directory_iterator(path("crown")), {}), FileManager::kSlots + 1);
+
+    restart();
+    EXPECT_EQ(save("crown", kRed), 1);
+    EXPECT_EQ(save("crown"), 2);
+    EXPECT_EQ(Image::load(path("crown/1.png"))->at(0, 0), kRed);
+}
+
+TEST_F(CreationsTest, AStoppedSaveWhoseSlotCannotBeStoredWaitsAsideAndKeepsItsSlot) {
+    save("crown");
+    save("crown");
+    Image(10, 10, kRed).save(path("crown/icon/3.png.new"));
+    Image(20, 20, kRed).save(path("crown/3.png.new"));
+    blockSettings();
+    store_ = FileManager();
+    expectError("settings.json");
+    EXPECT_FALSE(fs::exists(path("crown/3.png")));
+    RenderTexture* picture = RenderTexture::create({20, 20});
+    picture->clear(kWhite);
+    EXPECT_FALSE(store_.saveFile(picture, "crown", 0.5f));
+
+    restart();
+    EXPECT_EQ(store_.getIndex(), 3);
+    EXPECT_EQ(Image::load(path("crown/3.png"))->at(0, 0), kRed);
+    EXPECT_EQ(Image::load(path("crown/icon/3.png"))->at(0, 0), kRed);
+    EXPECT_EQ(save("crown"), 4);
 }
 
 TEST_F(CreationsTest, SavesUnderWayTakeSlotsOfTheirOwnAndAreListedWhole) {
