@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <future>
@@ -32,6 +33,22 @@ bool openDevice() {
     if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// A sound server keeps its socket in the user's runtime directory, unless one is named. Without either there is no
+/// server to find, and each search for one leaves an empty folder in the temporary directory: the sound card is then
+/// asked itself, unless the player has chosen a driver.
+bool openChosenDevice() {
+    constexpr const char* kSoundCard = "alsa";
+    if (!isSet("XDG_RUNTIME_DIR") && !isSet("PULSE_SERVER")) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, kSoundCard, SDL_HINT_DEFAULT);
+    }
+    return openDevice();
 }
 
 bool openSilentDevice() {
@@ -175,7 +192,7 @@ struct AudioPlayer::Mixer {
         std::string loop{};
     };
 
-    Mixer() : isOpen(openDevice() || openSilentDevice()) {
+    Mixer() : isOpen(openChosenDevice() || openSilentDevice()) {
         if (isOpen) Mix_AllocateChannels(kChannels);
     }
 

@@ -13,7 +13,11 @@ PATIENCE = 120
 
 class Executable(unittest.TestCase):
     def setUp(self):
-        self.environment = {"PATH": os.environ["PATH"], "HOME": self.enterContext(tempfile.TemporaryDirectory())}
+        temporary = self.enterContext(tempfile.TemporaryDirectory())
+        self.environment = {"PATH": os.environ["PATH"], "HOME": self.enterContext(tempfile.TemporaryDirectory()),
+                            "TMPDIR": temporary}
+        # Runs once every program of the test has ended. There is no sound server here to leave anything for.
+        self.addCleanup(lambda: self.assertEqual(os.listdir(temporary), [], "left in the temporary directory"))
 
     def start(self, *command, **variables):
         process = self.enterContext(subprocess.Popen(command, cwd="/", env=self.environment | variables, text=True,
