@@ -9,8 +9,11 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
-SOUNDS = Path(__file__).resolve().parents[2] / "build" / "assets" / "sound"
+PROJECT = Path(__file__).resolve().parents[2]
+SOUNDS = PROJECT / "build" / "assets" / "sound"
 TUNES = ["bg/home.mp3", "bg/reception.mp3", "bg/necklace.mp3", "bg/make.mp3"]
+# Where the game finds the sounds that it plays by name.
+PLAYERS = ["Classes/**/*.cpp", "Classes/**/*.h", "assets/**/*.csv", "assets/**/*.json"]
 
 
 @dataclass(frozen=True)
@@ -26,6 +29,11 @@ def measure(path):
     figures = (float(re.search(rf"{name} +(\S+)", decoded.stderr.decode())[1])
                for name in ("Pk lev dB", "RMS lev dB", "Length s"))
     return Measure(*figures, hashlib.sha1(decoded.stdout).hexdigest())
+
+
+def is_voice(name):
+    return Path(name).parent.name in ("model", "")
+
 
 
 class SoundsTest(unittest.TestCase):
@@ -44,7 +52,7 @@ class SoundsTest(unittest.TestCase):
                 self.assertLess(sound.peak, -1)
 
     def test_voices_are_level_and_clearly_above_the_music(self):
-        voices = [sound.level for name, sound in self.sounds.items() if Path(name).parent.name in ("model", "")]
+        voices = [sound.level for name, sound in self.sounds.items() if is_voice(name)]
         self.assertLess(max(voices) - min(voices), 3)
         self.assertGreater(min(voices) - max(self.sounds[tune].level for tune in TUNES), 9)
 
@@ -61,3 +69,8 @@ class SoundsTest(unittest.TestCase):
         for name, sound in self.sounds.items():
             names[sound.digest].append(name)
         self.assertEqual([twins for twins in names.values() if len(twins) > 1], [])
+
+    def test_every_sound_but_the_voice_lines_is_played_by_name(self):
+        # The voice lines' names are made from the tables of what is said.
+        named = "".join(path.read_text(errors="replace") for pattern in PLAYERS for path in PROJECT.glob(pattern))
+        self.assertEqual([name for name in self.sounds if not is_voice(name) and f"sound/{name}" not in named], [])
