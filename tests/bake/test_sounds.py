@@ -1,5 +1,6 @@
 """Measures the game's own sounds, as the bake left them in build/assets."""
 
+import array
 import hashlib
 import re
 import subprocess
@@ -35,6 +36,13 @@ def is_voice(name):
     return Path(name).parent.name in ("model", "")
 
 
+def milliseconds_before_sound(path, level_db=-40):
+    """Decoded as the game decodes it, without the encoder's delay."""
+    decoded = subprocess.run(["lame", "--decode", "-t", "--quiet", path, "-"], capture_output=True, check=True)
+    threshold = 32768 * 10 ** (level_db / 20)
+    samples = array.array("h", decoded.stdout)
+    return next(index for index, sample in enumerate(samples) if abs(sample) > threshold) / 44.1
+
 
 class SoundsTest(unittest.TestCase):
     @classmethod
@@ -69,6 +77,13 @@ class SoundsTest(unittest.TestCase):
         for name, sound in self.sounds.items():
             names[sound.digest].append(name)
         self.assertEqual([twins for twins in names.values() if len(twins) > 1], [])
+
+    def test_voice_lines_rise_from_silence(self):
+        voices = [SOUNDS / name for name in self.sounds if is_voice(name)]
+        with ThreadPoolExecutor() as pool:
+            for path, milliseconds in zip(voices, pool.map(milliseconds_before_sound, voices)):
+                with self.subTest(path.name):
+                    self.assertGreater(milliseconds, 5)
 
     def test_every_sound_but_the_voice_lines_is_played_by_name(self):
         # The voice lines' names are made from the tables of what is said.

@@ -16,7 +16,12 @@ SPEAKING_PACE = 0.95
 PEAK_CEILING_DB = -3
 LONGEST_RECIPE_SECONDS = 20
 CLEAR_AND_EVEN = "highpass 110 equalizer 3200 1q 3 compand 0.002,0.08 6:-70,-70,-32,-24,0,-14 0 -90 0.005".split()
-TRIM_SILENT_END = "reverse silence 1 0.002 -54d fade t 0.02 reverse".split()
+FIND_SOUND = "silence 1 0.002 -54d".split()
+TRIM_SILENT_END = ["reverse", *FIND_SOUND, "fade", "t", "0.02", "reverse"]
+# Where FIND_SOUND hears a voice begin, its onset has been rising for as long as 20 ms: so much is kept before,
+# and the first of it, still near the noise floor, is faded in.
+ONSET_SECONDS = 0.025
+HEAD_FADE_SECONDS = 0.01
 
 
 def _sox(*arguments):
@@ -28,6 +33,17 @@ def _process(source, name, *effects):
     result = source.with_name(f"{name}.wav")
     _sox(source, "-e", "float", result, *effects)
     return result
+
+
+def _trimmed_head(wave):
+    """The wave from a little before its first sound, so that a line starts from silence on the whole of its onset."""
+    found = _process(wave, "found", *FIND_SOUND)
+    start = max(0, _samples(wave) - _samples(found) - round(ONSET_SECONDS * RATE))
+    return _process(wave, "headed", "trim", f"{start}s", "fade", "t", HEAD_FADE_SECONDS)
+
+
+def _samples(wave):
+    return int(run("soxi", "-s", wave))
 
 
 def _mix(layers):
@@ -95,8 +111,7 @@ def _speech(path, name, values):
         pace = f'(set! hts_engine_params (cons \'("-r" {SPEAKING_PACE / speed:.3f}) hts_engine_params))'
         wave = folder / "speech.wav"
         run("text2wave", "-eval", f"(voice_{VOICE})", "-eval", pace, "-o", wave, feed=line["words"].encode())
-        return _process(wave, "lifted", "gain", "-n", -6, "speed", speed, "rate", RATE, *CLEAR_AND_EVEN,
-                        "silence", 1, 0.002, "-54d")
+        return _trimmed_head(_process(wave, "lifted", "gain", "-n", -6, "speed", speed, "rate", RATE, *CLEAR_AND_EVEN))
 
     return f"{line['words']} {speed}", render
 
