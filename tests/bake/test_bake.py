@@ -1,6 +1,7 @@
 """Runs the whole bake on a small tree of sources."""
 
 import array
+import os
 import subprocess
 import sys
 import tempfile
@@ -29,6 +30,10 @@ class BakeTest(unittest.TestCase):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         self.assets, self.out = Path(folder.name, "assets"), Path(folder.name, "out")
+        # A home and a temporary directory of its own, as on a machine where the bake runs for the first time.
+        self.temporary = Path(folder.name, "temporary")
+        self.environment = os.environ | {"HOME": str(Path(folder.name, "home")), "TMPDIR": str(self.temporary)}
+        self.temporary.mkdir()
         self.write(SOURCES)
 
     def write(self, sources):
@@ -41,7 +46,7 @@ class BakeTest(unittest.TestCase):
 
     def run_bake(self):
         return subprocess.run([sys.executable, BAKE, "--assets", self.assets, "--out", self.out],
-                              capture_output=True, text=True, check=False)
+                              capture_output=True, text=True, check=False, env=self.environment)
 
     def files(self):
         return {str(path.relative_to(self.out)): path.stat().st_mtime_ns
@@ -52,6 +57,7 @@ class BakeTest(unittest.TestCase):
         before = self.files()
         result = self.run_bake()
         self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(list(self.temporary.iterdir()), [], "left in the temporary directory")
         return {name for name, _ in self.files().items() - before.items()}
 
     def width_and_colour(self, name):

@@ -12,6 +12,7 @@ from programs import run
 RATE = 44100
 SOUND_BANK = Path("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3")
 VOICE = "cmu_us_slt_arctic_hts"
+SILENT_AUDIO = {"SDL_AUDIODRIVER": "dummy"}
 SPEAKING_PACE = 0.95
 PEAK_CEILING_DB = -3
 LONGEST_RECIPE_SECONDS = 20
@@ -92,9 +93,10 @@ def _score(path, name, values):
         if not SOUND_BANK.is_file():
             raise BakeError(f"{SOUND_BANK}: no such file; see packages.txt")
         # The bank is compressed, and decoding all of it would keep every core busy for seconds at each start:
-        # only the instruments that the score plays are decoded, on this job's own core.
+        # only the instruments that the score plays are decoded, on this job's own core. The synthesizer opens the
+        # sound system even to write a file, and a search for a sound server that finds none leaves a folder behind.
         run("fluidsynth", "-niq", "-g", 0.4, "-r", RATE, "-O", "float", "-o", "synth.reverb.room-size=0.5",
-            "-o", "synth.dynamic-sample-loading=1", "-F", wave, SOUND_BANK, midi)
+            "-o", "synth.dynamic-sample-loading=1", "-F", wave, SOUND_BANK, midi, variables=SILENT_AUDIO)
         return _folded(wave, _seconds_of_whole_bars(midi)) if "loop" in values else wave
 
     return notes, render
