@@ -156,6 +156,7 @@ void Renderer::open() {
     close();
     context_ = ++contexts;
     software_ = glSays(GL_RENDERER, "llvmpipe") && glSays(GL_VERSION, "OpenGL ES 3");
+    keepsScreen_ = software_ && !intoWindow_;
     plain_ = ShaderProgram::create(kSpriteVertexShader, kPlainShader);
     tinted_ = ShaderProgram::create(kSpriteVertexShader, kTintedShader);
     flat_ = ShaderProgram::create(kSpriteVertexShader, kFlatShader);
@@ -174,11 +175,13 @@ void Renderer::open() {
 void Renderer::close() {
     if (!isOpen()) return;
     glDeleteBuffers(1, &indices_);
+    const bool intoWindow = intoWindow_;
     *this = Renderer();
+    intoWindow_ = intoWindow;
 }
 
 void Renderer::beginScreen(const Rect& viewport, Size visible) {
-    if (!software_) return beginPass({.viewport = viewport, .size = visible});
+    if (!keepsScreen_) return beginPass({.viewport = viewport, .size = visible});
     const Rect whole = Rect::from({}, viewport.size());
     Ref<RenderTarget>& target = drawingAside_ ? aside_ : screen_;
     if (fit(target, viewport.size()) && !drawingAside_) forgetScreen();
@@ -197,7 +200,7 @@ void Renderer::beginScreen(const Rect& viewport, Size visible) {
 }
 
 void Renderer::readyScreen(Size pixels) {
-    if (!software_ || !fit(screen_, pixels)) return;
+    if (!keepsScreen_ || !fit(screen_, pixels)) return;
     forgetScreen();
     // Software GL makes its code for copying to the window now, and not in the first frame. What the window is given
     // here is never shown: each frame that is presented is copied whole.
@@ -473,6 +476,13 @@ Image Renderer::readPixels() {
     glReadPixels(pixel(area.x), pixel(area.y), image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                  image.getPixels().data());
     if (!passes_.back().target && !image.isEmpty()) turnUpsideDown(image);
+    return image;
+}
+
+Image Renderer::readWindow(const Rect& viewport) {
+    beginPass({.viewport = viewport, .size = viewport.size()});
+    Image image = readPixels();
+    endPass();
     return image;
 }
 

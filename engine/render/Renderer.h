@@ -45,7 +45,8 @@ public:
 
     /// Whether GL is Mesa's software driver. That draws upright rectangles some six times as fast by a short cut, which
     /// needs BGRA pixels on both sides, no mipmaps, no depth or stencil buffer, and a plain shader of high precision.
-    /// So with it pictures are kept as BGRA, and the screen is drawn into a target and then copied to the window.
+    /// So with it pictures are kept as BGRA, and the screen is drawn into a target and then copied to the window,
+    /// unless it is drawn straight into the window.
     bool isSoftware() const { return software_; }
 
     /// `visible` design units fill `viewport`, which is in pixels of the window.
@@ -77,7 +78,10 @@ public:
     void forgetScreen() { last_.valid = false; }
     /// Whether frames that show nothing new are left undrawn. Where the screen is the window itself, every frame is
     /// drawn.
-    bool keepsScreen() const { return software_; }
+    bool keepsScreen() const { return keepsScreen_; }
+    /// From the next `open`, the screen is drawn straight into the window also under software GL, as it is on a driver
+    /// that takes no short cut, and so every frame is drawn whole. It holds until it is changed.
+    void drawScreenIntoWindow(bool intoWindow) { intoWindow_ = intoWindow; }
     /// Lets `drawing` draw its screen passes as they come, as a frame is drawn whole, into a picture of their own, and
     /// returns that picture. The screen, and what it keeps, are left alone. Empty where screens are not kept.
     Image drawAside(const std::function<void()>& drawing);
@@ -97,6 +101,8 @@ public:
     void finish();
     /// The pixels of the current pass; in a screen pass that puts its drawings off, those of the last frame drawn.
     Image readPixels();
+    /// The pixels of `viewport` in the window, as the last frame presented left them. Outside any pass.
+    Image readWindow(const Rect& viewport);
     /// Reads and resets GL's error flag; 0 when there is no error.
     unsigned int takeGlError();
 
@@ -268,6 +274,8 @@ private:
     unsigned int indices_ = 0;
     int context_ = 0;
     bool software_ = false;
+    bool keepsScreen_ = false;
+    bool intoWindow_ = false;
 };
 
 }  // namespace pearl

@@ -266,12 +266,19 @@ TEST_F(KeptScreenTest, AScreenDrawnOutsideAFrameIsDrawnAgainByTheNext) {
     EXPECT_EQ(pixelAt(readScreen(), {100, 100}), kYellow);
 }
 
-// Run on a driver that draws the screen straight into the window.
+// As on a driver without software GL's short cut, which the renderer is told to take for this one too.
 TEST_F(KeptScreenTest, WhereTheScreenIsTheWindowEveryFrameIsDrawnAndPresented) {
-    build();
-    if (Renderer::get().keepsScreen()) GTEST_SKIP() << "the screen is kept on this driver";
+    Renderer::get().drawScreenIntoWindow(true);
+    Parts parts = build();
+    Renderer::get().drawScreenIntoWindow(false);
+    ASSERT_FALSE(Renderer::get().keepsScreen());
     EXPECT_TRUE(hasLogged("every frame is drawn whole"));
-    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Director::get().drawScreen()) << frame;
+    const Rect viewport = Director::get().getView()->getViewport();
+    for (const Color tint : {kYellow, kYellow, kRed}) {
+        parts.sprite->setColor(tint);
+        EXPECT_TRUE(Director::get().drawScreen()) << tint;
+        EXPECT_EQ(pixelAt(Renderer::get().readWindow(viewport), {100, 100}), tint);
+    }
 }
 
 }  // namespace
