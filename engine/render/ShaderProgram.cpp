@@ -146,7 +146,9 @@ ShaderProgram* ShaderProgram::create(std::string_view vertexSource, std::string_
 }
 
 ShaderProgram::ShaderProgram(std::shared_ptr<Linked> linked)
-    : linked_(std::move(linked)), projection_(glGetUniformLocation(linked_->name, "projection")) {}
+    : linked_(std::move(linked)),
+      projection_(glGetUniformLocation(linked_->name, "projection")),
+      revision_(Renderer::nextRevision()) {}
 
 ShaderProgram::~ShaderProgram() {
     if (linked_->user == this) linked_->user = nullptr;
@@ -168,14 +170,14 @@ void ShaderProgram::setUniform(std::string_view name, Value value) {
     place->second.changed = true;
 }
 
-/// Revisions only grow, so their greatest changes whenever any of them does.
-std::uint64_t ShaderProgram::getRevision() const {
-    std::uint64_t revision = revision_;
-    for (const auto& [name, uniform] : uniforms_) {
+std::uint64_t ShaderProgram::getRevision() {
+    for (auto& [name, uniform] : uniforms_) {
         const auto* texture = std::get_if<Weak<Texture>>(&uniform.value);
-        if (texture && *texture) revision = std::max(revision, (*texture)->revision_);
+        if (!texture) continue;
+        const std::uint64_t picture = *texture ? (*texture)->revision_ : 0;
+        if (std::exchange(uniform.pictureRevision, picture) != picture) revision_ = Renderer::nextRevision();
     }
-    return revision;
+    return revision_;
 }
 
 void ShaderProgram::use(Size drawn, bool topDown) {

@@ -42,19 +42,22 @@ private:
         int location;
         Value value;
         bool changed;
+        /// Of the picture that the value names, when the revision was last asked for; 0 for none.
+        std::uint64_t pictureRevision = 0;
     };
 
     /// Where the stock vertex shader takes its inputs.
     enum Attribute { kPosition, kUv, kTint };
 
     void use(Size drawn, bool topDown);
-    /// Changes whenever what the program draws may change: its values, or the pictures that they name.
-    std::uint64_t getRevision() const;
+    /// Changes whenever what the program draws may change: its values, or the pictures that they name, which may also
+    /// go. No other program has had it, also when one is made where another lay.
+    std::uint64_t getRevision();
 
     std::shared_ptr<Linked> linked_;
     int projection_;
     std::map<std::string, Uniform, std::less<>> uniforms_;
-    std::uint64_t revision_ = 0;
+    std::uint64_t revision_;
     /// The last frame whose screen passes drew through it.
     std::uint64_t shownInFrame_ = 0;
 };

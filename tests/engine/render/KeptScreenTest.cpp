@@ -38,7 +38,8 @@ struct Parts {
     Label* text;
     RenderTexture* canvas;
     ShaderProgram* program;
-    RenderTexture* read;
+    /// Not on the stage: only what the program draws shows it.
+    Ref<RenderTexture> read;
     ClippingNode* mask;
     Window* clip;
 };
@@ -82,7 +83,6 @@ protected:
         through->setProgram(parts.program);
         through->setPosition({300, 100});
         stage->addChild(through);
-        stage->addChild(parts.read);
 
         auto* stencil = Sprite::create(SpriteFrame{make<Texture>(Image(30, 30, kWhite))});
         parts.mask = ClippingNode::create(stencil);
@@ -155,6 +155,12 @@ TEST_F(KeptScreenTest, AFrameIsPresentedJustWhenItShowsSomethingNewAndThenAsIfDr
         {"a program's value changes", [](Parts& parts) { parts.program->setUniform("shade", kRed); }, true},
         {"the same value is set again", [](Parts& parts) { parts.program->setUniform("shade", Color{}); }, false},
         {"a picture that a program reads is painted", [](Parts& parts) { parts.read->clear(kRed); }, true},
+        {"a picture that a program reads goes",
+         [](Parts& parts) {
+             parts.read = nullptr;
+             FramePool::drain();
+         },
+         true},
         {"a stencil moves",
          [](Parts& parts) {
              parts.mask->getStencil()->setPosition({5, 0});
@@ -224,6 +230,34 @@ TEST_F(KeptScreenTest, FramesThatGoOnChangingComeOutAsIfDrawnWhole) {
             EXPECT_TRUE(drawAndCheck(what)) << what << ", frame " << frame;
         }
     }
+}
+
+// Neither program sets a uniform, so nothing but its making tells the new one from the one whose place it takes.
+TEST_F(KeptScreenTest, AProgramMadeWhereAFreedOneLayIsDrawn) {
+    constexpr const char* kGreen = "precision mediump float; void main() { gl_FragColor = vec4(0.0, 1.0, 0.0, 1.0); }";
+    constexpr const char* kMagenta =
+        "precision mediump float; void main() { gl_FragColor = vec4(1.0, 0.0, 1.0, 1.0); }";
+    constexpr int kTries = 64;
+    Parts parts = build();
+    // Both built already, the freed program is all that goes.
+    const Ref<ShaderProgram> built[] = {ShaderProgram::create(kSpriteVertexShader, kGreen),
+                                        ShaderProgram::create(kSpriteVertexShader, kMagenta)};
+    parts.sprite->setProgram(ShaderProgram::create(kSpriteVertexShader, kMagenta));
+    drawAndCheck("the first frame");
+    EXPECT_FALSE(drawAndCheck("the same frame"));
+
+    FramePool::drain();
+    const void* freed = parts.sprite->getProgram();
+    parts.sprite->setProgram(nullptr);
+    // Those made elsewhere stay until the end of the frame, so the allocator comes to the freed place.
+    ShaderProgram* made = nullptr;
+    for (int tries = 0; tries < kTries && made != freed; ++tries)
+        made = ShaderProgram::create(kSpriteVertexShader, kGreen);
+    if (made != freed) GTEST_SKIP() << "no new program was made where the freed one lay";
+    parts.sprite->setProgram(made);
+    EXPECT_TRUE(drawAndCheck("a new program"));
+    EXPECT_EQ(pixelAt(Renderer::get().readWindow(Director::get().getView()->getViewport()), {100, 100}),
+              (Color{0, 255, 0}));
 }
 
 TEST_F(KeptScreenTest, ACanvasPaintedWhileTheFrameIsDrawnShowsWhatItHadWhereItWasDrawn) {
