@@ -830,7 +830,10 @@ void Renderer::changeMask(const std::function<void()>& mask, float threshold, in
 /// Drawing a mask takes software GL off its short cut for every pixel that the mask covers, and the stencil buffer of a
 /// target keeps what it held in the frame before. So an outermost mask that is drawn as before, from the same
 /// pictures, into the same part of the same target, is not drawn again. The stencil is changed nowhere else, and a
-/// nested mask takes its own step back before the outermost one ends.
+/// nested mask takes its own step back before the outermost one ends. Software GL draws a frame that finds its mask
+/// kept up to 3 of 255 otherwise than the very same frame that draws the mask anew, and not only about the mask; each
+/// is the frame drawn whole. A frame whose mask differs from the one that the screen keeps is drawn whole, and the
+/// next is not drawn in part over it.
 void Renderer::startMasking(const std::function<void()>& mask, float threshold, MaskDrawing* recorded) {
     RenderTarget* target = passes_.back().target;
     std::optional<KeptMask> drawn;
