@@ -51,6 +51,27 @@ TEST(Ease, EveryCurveRunsFromZeroToOneWithoutAJump) {
     EXPECT_GT(applyEase(Ease::BackOut, 0.6f), 1.05f);
 }
 
+/// Out starts fast and stops gently, In the other way round; each half of InOut is a whole curve at half the size.
+TEST(Ease, EachCurveIsWhereItsShapeSaysAtAQuarterAndThreeQuartersOfItsTime) {
+    const struct {
+        Ease ease;
+        float atAQuarter;
+        float atThreeQuarters;
+    } cases[] = {{Ease::Linear, 0.25f, 0.75f},
+                 {Ease::In, 0.0625f, 0.5625f},
+                 {Ease::Out, 0.4375f, 0.9375f},
+                 {Ease::InOut, 0.125f, 0.875f},
+                 {Ease::BackIn, -0.06414f, 0.18259f},
+                 {Ease::BackOut, 0.81741f, 1.06414f},
+                 {Ease::BackInOut, -0.09968f, 1.09968f},
+                 {Ease::BounceOut, 0.47266f, 0.97266f},
+                 {Ease::Step, 0, 0}};
+    for (const auto& [ease, atAQuarter, atThreeQuarters] : cases) {
+        EXPECT_NEAR(applyEase(ease, 0.25f), atAQuarter, 1e-4f) << static_cast<int>(ease);
+        EXPECT_NEAR(applyEase(ease, 0.75f), atThreeQuarters, 1e-4f) << static_cast<int>(ease);
+    }
+}
+
 class SchedulerTest : public testing::Test {
 protected:
     void runFrames(int frames) {
