@@ -129,10 +129,13 @@ public:
         if (!source) return static_cast<void>(keep(path, file, {}));
         auto read = [loadFrom = loadFrom_, source, cutShort = isCutShort(file), path] {
             giveWayToFrames();
-            return orOnThrow(path, Read{}, [&] {
+            const Read decoded = orOnThrow(path, Read{}, [&] {
                 const std::lock_guard decoding(decoderMutex());
                 return Read{loadFrom(source, 1), cutShort};
             });
+            // SDL frees what it keeps for a thread, such as a failed decoding's error, only on threads of its own.
+            SDL_TLSCleanup();
+            return decoded;
         };
         reading_ = {std::move(path), std::move(file), std::async(std::launch::async, std::move(read))};
     }
