@@ -66,6 +66,15 @@ TEST_F(AudioTest, APreparedEffectIsDecodedInALaterFrameUnlessTheSilentOnesAreDro
     audio_.update();
     EXPECT_EQ(audio_.playEffect("absent.mp3"), 0u);
     expectError("absent.mp3");
+
+    // SDL keeps an error for each thread: a decoder's complaint that reaches the caller was made on its thread.
+    putAsset("damaged.mp3", "no sound at all");
+    SDL_ClearError();
+    audio_.prepareEffect("damaged.mp3");
+    audio_.update();
+    audio_.dropSilentEffects();
+    EXPECT_STREQ(SDL_GetError(), "") << "the effect was decoded on the calling thread";
+    expectError("damaged.mp3");
 }
 
 TEST_F(AudioTest, TheBackgroundSilencesEverythingAndWakesOnlyWhatWasPlaying) {
