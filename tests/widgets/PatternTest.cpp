@@ -107,14 +107,17 @@ TEST_F(PatternTest, WhatIsMissingPaintsNothingAndLosesNothing) {
     scrawl();
     EXPECT_EQ(std::ranges::count(pixelsOf(canvas).getPixels(), kGreen), 100 * 60);
 
+    // Its one pixel lies where the stroke starts.
     ScribblePatternItem* missing = ScribblePatternItem::create(999);
     ASSERT_NE(missing, nullptr);
+    missing->setPosition(kCorner + Vec2{10.7f, 80.3f});
     stage->addChild(missing);
     missing->getScribblePatternNode()->useTarget(kGreen);
     item->changeDisplayAndPattern(1);
     scrawl();
     EXPECT_EQ(std::ranges::count(pixelsOf(canvas).getPixels(), kGreen), 100 * 60)
-        << "the piece without pictures takes the touch, and paints nothing";
+        << "the piece without pictures takes the touch";
+    EXPECT_EQ(paintedBounds(pixelsOf(missing->getScribblePatternNode())), Rect{}) << "and paints nothing";
 }
 
 TEST_F(PatternTest, PowderFallsAtEachMoveAndTwiceASecondUnderARestingFinger) {
