@@ -172,6 +172,24 @@ TEST_F(StripTest, AnUpwardMovePullsACopyAndASlantingOneScrolls) {
     EXPECT_EQ(stage->getChildren().size(), 1u) << "no copy stays behind";
 }
 
+TEST_F(StripTest, OnlyAFirstMoveWithinThirtyDegreesOfStraightUpPulls) {
+    const struct {
+        float degrees;
+        bool pull;
+    } cases[] = {{55, false}, {65, true}, {115, true}, {125, false}, {170, false}, {-90, false}};
+    for (const auto& [degrees, pull] : cases) {
+        const Vec2 start{165, 150};
+        const Vec2 step{20 * std::cos(toRadians(degrees)), 20 * std::sin(toRadians(degrees))};
+        fingerDown(start);
+        fingerTo(start + step);
+        fingerTo(start + step + step);
+        EXPECT_EQ(std::exchange(pulls, {}).empty(), !pull) << degrees;
+        fingerUp();
+        runFrames(120);
+        drops.clear();
+    }
+}
+
 TEST_F(StripTest, APullIsDroppedWithItsItemOrItsStrip) {
     const std::function<void()> mishaps[] = {[this] { adapter->setDatas(squares(4)); },
                                              [this] { strip->setTouchEnable(true); },
