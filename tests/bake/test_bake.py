@@ -72,17 +72,44 @@ class BakeTest(unittest.TestCase):
 
     def test_a_shade_is_carried_to_the_new_colour_of_its_swatch_to_the_exact_step(self):
         # The lighter pink, carried to the mint, lands on 223.5 in red: floats put it a hair to either side.
-        self.write({"shop/shop.bake": "mint.png blush.svg blush=#bdeedd\n",
+        self.write({"shop/shop.bake": "mint.png blush.svg blush=#bdeedd\n"
+                                      "own.png blush.svg blush=#bdeedd blush.light=#00ff00\n",
                     "shop/blush.svg": SVG.format('<metadata id="swatches">blush=#ffd3e6 blush.light=#ffeaf3</metadata>'
                                                  '<rect width="8" height="4" fill="#ffd3e6"/>'
                                                  '<rect y="4" width="8" height="4" fill="#ffeaf3"/>')})
         self.bake()
-        colours = output_of("convert", self.out / "mint.png", "-alpha", "off", "-depth", "8",
-                            "-format", "#%[hex:p{4,1}] #%[hex:p{4,6}]", "info:").decode().lower()
-        self.assertEqual(colours, "#bdeedd #e0f7ef")
+        for name, colours in ("mint.png", "#bdeedd #e0f7ef"), ("own.png", "#bdeedd #00ff00"):
+            self.assertEqual(output_of("convert", self.out / name, "-alpha", "off", "-depth", "8",
+                                       "-format", "#%[hex:p{4,1}] #%[hex:p{4,6}]", "info:").decode().lower(), colours)
+
+    def test_a_drawing_is_fitted_trimmed_and_padded_into_its_picture_and_a_jpeg_lies_on_white(self):
+        # The left half of an 8 by 8 drawing is red, the right half empty.
+        self.write({"shop/half.svg": SVG.format('<rect width="4" height="8" fill="#ff0000"/>'),
+                    "shop/shop.bake": "wide.png half.svg size=16x8\ntrim.png half.svg trim size=8x16\n"
+                                      "pad.png half.svg pad=2\nwhite.jpg half.svg\n"})
+        self.bake()
+        for name, (x, y), colour in [("wide.png", (5, 4), "red"), ("wide.png", (2, 4), "clear"),
+                                     ("trim.png", (6, 14), "red"), ("pad.png", (3, 4), "red"),
+                                     ("pad.png", (1, 1), "clear"), ("white.jpg", (6, 4), "white"),
+                                     ("white.jpg", (1, 4), "red")]:
+            with self.subTest(name=name, at=(x, y)):
+                self.assertEqual(self.colour_at(name, x, y), colour)
+
+    def colour_at(self, name, x, y):
+        text = output_of("convert", self.out / name, "-alpha", "on", "-depth", "8",
+                         "-format", f"%[hex:p{{{x},{y}}}]", "info:").decode()
+        red, green, blue, alpha = bytes.fromhex(text)
+        if alpha < 128:
+            return "clear"
+        if min(red, green, blue) > 200:
+            return "white"
+        return "red" if red > 200 and max(green, blue) < 60 else f"#{text}"
 
     def test_an_animated_drawing_is_sampled_at_each_frame(self):
-        self.write({"shop/shop.bake": "$n.png fade.svg n=1..3 frame=$n rate=2\nend.png fade.svg\n",
+        self.write({"shop/shop.bake": "$n.png fade.svg n=1..3 frame=$n rate=2\nend.png fade.svg\nslid.png slide.svg\n",
+                    "shop/slide.svg": SVG.format('<rect width="4" height="8" fill="#ff0000" transform="translate(4 0)">'
+                                                 '<animateTransform attributeName="transform" type="scale" dur="1s" '
+                                                 'values="1;1" additive="sum"/></rect>'),
                     "shop/fade.svg": """<svg viewBox="0 0 8 8"><rect width="8" height="8" fill="#0000ff"/>
                         <rect width="8" height="8" fill="#ff0000">
                           <animateTransform attributeName="transform" type="scale" begin="0.25s" dur="0.5s" values="0;0.2;1"/>
@@ -91,6 +118,8 @@ class BakeTest(unittest.TestCase):
         self.assertEqual([self.width_and_colour(f"{name}.png") for name in (1, 2, 3, "end")],
                          ["8 #0000ff", "8 #0000ff", "8 #ff0000", "8 #ff0000"])
         self.assertNotEqual((self.out / "1.png").read_bytes(), (self.out / "2.png").read_bytes())
+        self.assertEqual([self.colour_at("slid.png", x, 4) for x in (1, 6)], ["clear", "red"],
+                         "an added transform keeps the element's own")
 
     def test_only_what_changed_is_made_again(self):
         self.bake()
@@ -110,8 +139,10 @@ class BakeTest(unittest.TestCase):
 
     def test_a_wrong_source_is_named_until_it_is_mended(self):
         self.write({"shop/torn.json": '{"nodes": [', "shop/short.abc": TUNE.format("CDE | FG | ABc | c3 |]"),
-                    "shop/noises.sox": "[hush]\nsynth 1 sine 440 vol 0\n\n[drone]\nsynth sine 440\n"})
+                    "shop/noises.sox": "[hush]\nsynth 1 sine 440 vol 0\n\n[drone]\nsynth sine 440\n",
+                    "shop/gaps.csv": "n, gem\n1\n"})
         for row, message in [("a.png gone.svg", "gone.svg"),
+                             ("a.png ring.svg each=gaps.csv", "gaps.csv: a row has more or fewer cells"),
                              ("a.png ring.svg#clasp", "ring.svg: nothing has the id clasp"),
                              ("a.csb torn.json", "torn.json"),
                              ("a.mp3 short.abc", "short.abc"),
