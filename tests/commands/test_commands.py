@@ -43,7 +43,7 @@ class Commands(unittest.TestCase):
 
     def test_help_and_bad_options_get_the_usage_and_nothing_else_happens(self):
         for words, status in [("play --help", 0), ("check --help", 0), ("play --fast", 2), ("play --size", 2),
-                              ("play --size 640", 2), ("play --size 0x960", 2), ("play --size 640x960x", 2),
+                              ("play --size 640", 2), ("play --size 0x960", 2), ("play --size 99x960", 2), ("play --size 640x960x", 2),
                               ("check --fast", 2), ("check engine shell", 2), ("check .*", 2),
                               ("check --monkey", 2), ("check --monkey 0", 2), ("check --monkey 9 1 2", 2)]:
             with self.subTest(words):
@@ -63,7 +63,10 @@ class Commands(unittest.TestCase):
         for arguments, display in [(["--tour"], ":0"), ([], ""), (["--size", "720x960", "--verbose"], ""),
                                    (["--verbose", "--tour"], ":0")]:
             with self.subTest(arguments):
+                (self.root / "build/tour").mkdir(exist_ok=True)
+                (self.root / "build/tour/last.png").write_text("")
                 result = self.command("play", *arguments, display=display)
+                self.assertFalse((self.root / "build/tour/last.png").exists(), "the last tour's pictures are gone")
                 self.assertEqual("no display" in result.stderr, not display)
                 window_options = [word for word in arguments if word != "--tour"]
                 self.assertEqual(f"leaves {' '.join(window_options)} aside" in result.stderr, bool(window_options))
@@ -94,6 +97,8 @@ class Commands(unittest.TestCase):
 
     def test_only_missing_packages_are_installed_and_by_sudo_when_not_root(self):
         self.fake("bin/dpkg-query", "printf 'installed cmake\\nconfig-files sox\\n'")
+        # One unreachable source fails the update, and the others may still have everything.
+        self.fake("bin/apt-get", '[ "$1" != update ]')
         self.command("check")
         self.assertRegex(self.calls("apt-get")[-1], r"^apt-get install( -\S+)* g\+\+ sox$")
         self.assertEqual(self.calls("sudo"), [])
@@ -106,6 +111,24 @@ class Commands(unittest.TestCase):
         result = self.command("check")
         self.assertIn("apt-get install g++ sox", result.stderr)
         self.assertEqual((result.returncode, self.calls("cmake")), (1, []))
+
+    def test_a_fresh_tree_is_configured_once_and_every_step_keeps_to_pearl_jobs(self):
+        for words, preset in [("check shell", "release"), ("check --sanitize", "sanitize"),
+                              ("check --monkey 5 1", "sanitize"), ("play", "release")]:
+            with self.subTest(words):
+                shutil.rmtree(self.root / "build", ignore_errors=True)
+                (self.root / "build/release").mkdir(parents=True)
+                self.fake(GAME)
+                for fresh in True, False:
+                    self.assertEqual(self.command(*words.split()).returncode, 0)
+                    self.assertEqual(self.calls("cmake --preset"), [f"cmake --preset {preset}"] if fresh else [])
+                    (self.root / f"build/{preset}").mkdir(exist_ok=True)
+                    (self.root / f"build/{preset}/build.ninja").write_text("")
+                    steps = self.calls("cmake --build") + self.calls("ctest") + self.calls("python3 tools/monkey")
+                    self.assertTrue(steps)
+                    for step in steps:
+                        self.assertIn(f"build/{preset}", step)
+                        self.assertRegex(step, r"--(parallel|jobs) 3 ")
 
     def test_another_system_is_told_what_to_install(self):
         (self.root / "bin/apt-get").unlink()
