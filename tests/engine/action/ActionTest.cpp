@@ -125,6 +125,19 @@ TEST_F(ActionTest, ATintThatOvershootsHoldsAtTheBrightest) {
     EXPECT_EQ(node->getColor().r, 255);
 }
 
+TEST_F(ActionTest, AScaleByAndATintStartFromTheNodeAndKeepEachAxisAndChannelApart) {
+    node->setScale(2, 4);
+    node->setColor({0, 100, 200});
+    node->run(scaleBy(1, 1.5f));
+    node->run(tintTo(1, {200, 50, 0}));
+    pass(0.5f);
+    EXPECT_EQ(node->getScale(), (Vec2{2.5f, 5}));
+    EXPECT_EQ(node->getColor(), (Color{100, 75, 100}));
+    pass(0.5f);
+    EXPECT_EQ(node->getScale(), (Vec2{3, 6}));
+    EXPECT_EQ(node->getColor(), (Color{200, 50, 0}));
+}
+
 TEST_F(ActionTest, ABlinkThatIsCutShortLeavesTheNodeShowing) {
     node->run(sequence(blink(1, 2), note('x')));
     pass(0.1f);
