@@ -85,6 +85,16 @@ TEST_F(InputTest, ASecondFingerPassesAListenerThatTakesOneAtATime) {
     EXPECT_EQ(freeFingers, 2U);
 }
 
+TEST_F(InputTest, AHolderTakenOffTheStageHearsItsTouchCancelledAndNotEnded) {
+    TouchHandlers handlers = noting('a');
+    handlers.cancelled = [this](Touch*) { heard += "a!"; };
+    const Ref<Node> held = listeningChild(stage, 0, handlers);
+    events.fingerDown(0, {});
+    held->removeFromParent();
+    events.fingerUp(0);
+    EXPECT_EQ(takeHeard(), "a+a!") << "a button taken away under the finger would fire";
+}
+
 TEST_F(InputTest, AHandlerMayRemoveNodesAndListeners) {
     Node* behind = listeningChild(stage, 0, noting('x'));
     TouchHandlers handlers = noting('a');
