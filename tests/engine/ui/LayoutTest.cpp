@@ -65,8 +65,34 @@ TEST_F(LayoutTest, KeysAreRelativeToTheRestingPlaceAndFramesRunThroughAllAnimati
     EXPECT_TRUE(isNear(card->getScale(), {3, 4}));
     EXPECT_TRUE(card->isVisible());
 
+    layout->getTimeline()->goToFrameAndPause(60);
+    EXPECT_FLOAT_EQ(card->getRotation(), 10) << "the first frame of the second animation";
+    EXPECT_TRUE(isNear(card->getScale(), {2, 2}));
+
     layout->getTimeline()->goToFrameAndPause(1000);
     EXPECT_FALSE(card->isVisible());
+}
+
+TEST_F(LayoutTest, KeysTakeTheirTurnsByTimeAndEachStretchTheEaseThatItsFirstKeyNames) {
+    const struct {
+        const char* ease;
+        float shareAtAQuarter;
+    } cases[] = {{"linear", 0.25f},       {"in", 0.0625f},        {"out", 0.4375f},
+                 {"inOut", 0.125f},       {"backIn", -0.0641f},   {"backOut", 0.8174f},
+                 {"backInOut", -0.0997f}, {"bounceOut", 0.4727f}, {"step", 0}};
+    for (const auto& [ease, shareAtAQuarter] : cases) {
+        const std::string json = formatted(R"({"nodes": [{"type": "image", "name": "dot", "picture": "red.png"}],
+            "animations": [{"name": "glide", "duration": 1, "tracks": {"dot": [
+                {"t": 1, "move": [100, 0]}, {"t": 0, "move": [0, 0], "ease": "%s"}]}}]})",
+                                           ease);
+        Layout* layout = open(json.c_str());
+        Node* dot = layout->find("dot");
+        layout->getTimeline()->goToFrameAndPause(0);
+        const float start = dot->getPosition().x;
+        layout->getTimeline()->goToFrameAndPause(15);
+        EXPECT_NEAR(dot->getPosition().x - start, 100 * shareAtAQuarter, 0.01f) << ease;
+        layout->removeFromParent();
+    }
 }
 
 TEST_F(LayoutTest, ReportsEventsAndTheLastFrameInEveryRoundButOnlyOnStage) {
