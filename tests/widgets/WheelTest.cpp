@@ -78,6 +78,16 @@ TEST_F(WheelTest, CoastsSlowsAndClicksIntoPlace) {
     EXPECT_EQ(reported, std::vector{1});
 }
 
+TEST_F(WheelTest, ComesToRestOnTheNearestStepEitherWay) {
+    for (const auto& [turned, rest] :
+         {std::pair{100.0f, 120.0f}, {80.0f, 60.0f}, {-80.0f, -60.0f}, {-100.0f, -120.0f}}) {
+        picker->getWheel()->setRotation(turned);
+        picker->autoRotateWithSpeed(0);
+        runFrames(1);
+        EXPECT_EQ(rotation(), rest) << turned;
+    }
+}
+
 TEST_F(WheelTest, EveryItemComesRoundInTurnBothWays) {
     EXPECT_EQ(shown(), 7);
     for (const int way : {1, -1}) {
