@@ -119,8 +119,13 @@ TEST_F(GridViewTest, GlidesOnAndComesToRestWithinItsLimits) {
         fingerDown({150, 150});
         fingerTo({150, 150 + flick});
         fingerUp();
-        runFrames(90);
+        float furthest = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            runFrames(1);
+            furthest = std::max(furthest, grid->getContentOffset());
+        }
         EXPECT_NEAR(grid->getContentOffset(), rest, 0.1f);
+        EXPECT_LE(furthest, rest + flick) << "a glide stops at the end, and springs back from no further";
     }
 }
 
