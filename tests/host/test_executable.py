@@ -1,6 +1,7 @@
 """Runs the executable that PEARL_GAME names, with no display and on a virtual one."""
 
 import os
+import shutil
 import subprocess
 import tempfile
 import threading
@@ -38,7 +39,8 @@ class Executable(unittest.TestCase):
 
     def test_help_and_bad_options_get_the_usage(self):
         for words, expected in [("--help", 0), ("--fast", 2), ("--size", 2), ("--size 640", 2), ("--size 640x", 2),
-                                ("--size 640x960x", 2), ("--size -640x960", 2), ("--size 99999999999x960", 2)]:
+                                ("--size 640x960x", 2), ("--size -640x960", 2), ("--size 99x960", 2),
+                                ("--size 99999999999x960", 2)]:
             with self.subTest(words):
                 status, output, errors = self.finish(self.start(GAME, *words.split()))
                 self.assertEqual(status, expected)
@@ -54,6 +56,14 @@ class Executable(unittest.TestCase):
         status, _, errors = self.finish(self.start(GAME, __EGL_VENDOR_LIBRARY_FILENAMES="/none"))
         self.assertEqual(status, 1)
         self.assertRegex(errors, r"\AThe game cannot open a window with OpenGL ES 2.*\n\Z")
+
+    def test_a_game_without_its_java_side_says_so_and_fails(self):
+        alone = os.path.join(self.environment["HOME"], os.path.basename(GAME))
+        shutil.copy(GAME, alone)
+        self.open_display(1200)
+        status, _, errors = self.finish(self.start(alone))
+        self.assertEqual(status, 1)
+        self.assertIn("The Java side of the host could not be started", errors)
 
     def test_the_window_fits_the_desktop_and_the_game_quits_with_status_0(self):
         for height, options, size in [(1200, [], "640x960"), (768, [], "480x720"),
