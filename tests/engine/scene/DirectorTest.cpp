@@ -71,6 +71,14 @@ TEST_F(DirectorTest, TheLastRequestOfAFrameWinsAndTheOldSceneGoes) {
 
     director.getRunningScene()->addChild(make<Witness>('c', story));
     EXPECT_EQ(takeStory(), "c+c!");
+
+    director.replaceScene(scene('x'));
+    director.pushScene(scene('p'));
+    runFrames();
+    director.pushScene(scene('y'));
+    director.popScene();
+    runFrames();
+    EXPECT_EQ(takeStory(), "b-c-p+p!p-b+c+b!c!") << "a push and a pop win as a replacement does";
 }
 
 TEST_F(DirectorTest, AFadePassesThroughWhiteAndTakesNoInput) {
