@@ -99,13 +99,19 @@ TEST_F(StripTest, AFingerThatLeavesTheViewNeitherDragsNorThrowsAnyMore) {
 
 TEST_F(StripTest, GlidesAndThenSnapsAnItemExactlyIntoPlace) {
     strip->setEnableAdjust(true, 165);
-    for (const auto& [glides, snapped] : {std::pair{false, 2}, {true, 1}}) {
+    // Each row starts where the one before came to rest.
+    const struct {
+        bool glides;
+        float drag;
+        long snapped;
+    } cases[] = {{false, 12, 2}, {true, 12, 1}, {false, 45, 1}};
+    for (const auto& [glides, drag, snapped] : cases) {
         strip->setEnableThrow(glides);
         fingerDown({100, 150});
-        fingerTo({112, 150});
+        fingerTo({100 + drag, 150});
         fingerUp();
         runFrames(60);
-        EXPECT_NEAR(xOf(snapped), 165, 1e-3f);
+        EXPECT_NEAR(xOf(snapped), 165, 1e-3f) << drag;
         EXPECT_TRUE(isAtRest());
     }
 }
