@@ -98,6 +98,20 @@ TEST_F(CashierTest, TheDragHintRestsWhileABoxIsHeldAndAfterAScan) {
     EXPECT_FALSE(hintShowsWithin(11));
 }
 
+TEST_F(CashierTest, TheBagIsClosedOverItsTissue) {
+    const Image tissue = Image::load("content/cashier/bag_3.png").value();
+    // The left peak of the tissue, which stands above the rim of the closed bag.
+    constexpr Vec2 kPeak{25, 340};
+    const auto shownAtPeak = [this, kPeak] { return readPixel(findShown("bag")->toWorld(kPeak)); };
+    open();
+    scanBoxes(*this);
+    payByPhone(*this);
+    runFor(1.5f);
+    EXPECT_TRUE(isNear(shownAtPeak(), pixelAt(tissue, kPeak))) << "the open bag is in view";
+    ASSERT_TRUE(runUntil([this] { return countSounds("cashier_end") == 1; }));
+    EXPECT_FALSE(isNear(shownAtPeak(), pixelAt(tissue, kPeak), 20));
+}
+
 TEST_F(CashierTest, ThePhoneIsTakenOnceAndOnlyByATapOnIt) {
     open();
     scanBoxes(*this);
