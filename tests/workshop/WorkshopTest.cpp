@@ -145,9 +145,12 @@ TEST_P(WorkshopTest, APulledItemCountsOnlyWhereItBelongs) {
     nextStep(*this);
     pullItem(*this, 2, onNecklace(0));
     EXPECT_EQ(earrings->getArmature()->getDisplay("deco1_left")->getOpacity(), 0);
-    pullItem(*this, 3, onNecklace(40));
-    for (const char* bone : {"deco1_left", "deco1_right"})
-        EXPECT_TRUE(wears(earrings, bone, "content/earing/deco1/3.png"));
+    // Either ear takes the ornament, for both.
+    for (const auto& [item, ear] : {std::pair{3L, onNecklace(-40)}, {4L, onNecklace(40)}}) {
+        pullItem(*this, item, ear);
+        for (const char* bone : {"deco1_left", "deco1_right"})
+            EXPECT_TRUE(wears(earrings, bone, formatted("content/earing/deco1/%ld.png", item))) << bone << " " << item;
+    }
 }
 
 TEST_P(WorkshopTest, ADesignThatCannotBeLoadedShiftsNoOther) {
