@@ -207,6 +207,12 @@ bool TextureCache::isPrepared(const std::string& path) const {
     return !texture || !texture->decoding_;
 }
 
+bool TextureCache::isPreparing() const {
+    return std::ranges::any_of(preparing_, [](const auto& entry) {
+        return entry.second.made.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    });
+}
+
 bool TextureCache::takePrepared(const std::string& file) {
     const auto preparing = preparing_.find(file);
     if (preparing == preparing_.end()) return false;

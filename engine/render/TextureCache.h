@@ -38,6 +38,8 @@ public:
     void setPlaying(bool playing);
     /// Whether the picture is in GL, or has failed.
     bool isPrepared(const std::string& path) const;
+    /// Whether a thread is still reading or decoding a picture that `prepare` asked for.
+    bool isPreparing() const;
 
     /// The next load reads the file again; sprites that show the picture keep it.
     void drop(const std::string& path);

@@ -1,11 +1,12 @@
 #include <algorithm>
+#include <atomic>
 #include <optional>
 #include <thread>
 
 #include "Classes/scene/SceneTable.h"
 #include "Classes/shell/GameData.h"
 #include "Classes/shell/LoadingScene.h"
-#include "Classes/shell/SceneController.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Format.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
@@ -20,6 +21,31 @@ constexpr float kOpening = 3;
 /// The threads that prepare are given wall-clock time, which the frames of a test hardly take.
 constexpr auto kPatience = std::chrono::milliseconds(10);
 constexpr int kPatientFrames = 280;
+/// Far more than the threads need for any scene's pictures, even on a busy machine.
+constexpr auto kThreadPatience = std::chrono::seconds(30);
+
+/// The test's clock, whose wall clock can be put forward without running frames, so that a visit can start at any
+/// moment of the wall clock's second.
+class ForwardedClock final : public Clock {
+public:
+    ForwardedClock() : base_(Clock::get()) { Clock::replace(this); }
+    ~ForwardedClock() override { Clock::replace(&base_); }
+
+    double steadySeconds() override { return base_.steadySeconds(); }
+    std::int64_t wallMicroseconds() override { return base_.wallMicroseconds() + ahead_; }
+
+    /// To a frame before the wall clock's second turns.
+    void forwardToTheEndOfTheSecond() {
+        constexpr std::int64_t kSecond = 1'000'000;
+        constexpr std::int64_t kFrame = kSecond / 60;
+        ahead_ += (kSecond - kFrame - wallMicroseconds() % kSecond + kSecond) % kSecond;
+    }
+
+private:
+    Clock& base_;
+    /// Other threads may read the wall clock.
+    std::atomic<std::int64_t> ahead_ = 0;
+};
 
 bool isInGl(const std::string& picture) {
     return TextureCache::get().isLoaded(picture) && TextureCache::get().isPrepared(picture);
@@ -38,6 +64,7 @@ protected:
         SceneTable scenes = allScenes();
         for (auto& [id, build] : scenes) {
             build = [this, id = id, build = build] {
+                builtAt_ = Clock::get().steadySeconds();
                 unprepared_.clear();
                 ready_.clear();
                 std::ranges::copy_if(watched_, std::back_inserter(ready_), isInGl);
@@ -57,22 +84,26 @@ protected:
         GameController::getInstance()->setScenes(std::move(scenes));
     }
 
-    /// Holds the loading screen until what it prepares is ready, as the two seconds that it lasts let it be.
+    /// Goes through the loading screen on its own time. The frames of a test take hardly any wall-clock time, so before
+    /// each the threads that prepare pictures are waited for: what is ready in time then depends only on the loading
+    /// screen, on its timer and on its handing of pictures to GL a share each frame.
     void visit(SceneId id) {
+        setFrameRunner([] {
+            const auto giveUp = std::chrono::steady_clock::now() + kThreadPatience;
+            while (TextureCache::get().isPreparing() && std::chrono::steady_clock::now() < giveUp) {
+                std::this_thread::sleep_for(kPatience);
+            }
+            Director::get().runFrame(false);
+        });
         GameController::getInstance()->enter(id);
-        waitFor<LoadingScene>();
-        SceneController::getInstance()->resLoading();
-        const std::optional<ScenePlans::Plan> plan = planOf(id);
-        for (int frame = 0; plan && frame < kPatientFrames; ++frame) {
-            if (std::ranges::all_of(plan->pictures, isInGl)) break;
-            std::this_thread::sleep_for(kPatience);
-            runFrames();
-        }
-        SceneController::getInstance()->loadingComplete();
         waitForArrival();
+        setFrameRunner({});
         runFor(kOpening);
     }
 
+    ForwardedClock clock_;
+    /// When the last scene was built, in seconds of the steady clock.
+    double builtAt_ = 0;
     std::vector<std::string> unprepared_;
     std::size_t planned_ = 0;
     std::vector<std::string> watched_;
@@ -153,6 +184,18 @@ INSTANTIATE_TEST_SUITE_P(Files, LostBeforeTheNextVisit,
 
 std::string keptFile() {
     return Files::get().getWritablePath() + ScenePlans::kFile;
+}
+
+TEST_F(Visits, TheShortestLoadingScreenStaysASecondAndPreparesTheLargestScene) {
+    launchCounting();
+    // The loading screen counts whole seconds, so it is shortest when it starts just before one turns.
+    clock_.forwardToTheEndOfTheSecond();
+    const double start = Clock::get().steadySeconds();
+    visit(SceneId::MakeUp);
+    EXPECT_GE(builtAt_ - start, 1);
+    EXPECT_GT(planned_, 0U);
+    EXPECT_THAT(unprepared_, testing::IsEmpty());
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Visits, WhatAVisitLoadsPlansLaterRunsOfTheSameEditionOfTheGame) {
