@@ -172,6 +172,26 @@ TEST_F(TiaraWorkshop, ToolHeldWhileThePageTurnsDoesNotEndTheNextStep) {
     EXPECT_THAT(AudioPlayer::get().getLoopingEffects(), testing::IsEmpty());
 }
 
+TEST_F(TiaraWorkshop, TheCracksGlowOnlyWhileTheIronIsOnThem) {
+    open();
+    workUpTo(3);
+    const auto glowing = [] {
+        int count = 0;
+        for (int crack = 1; crack <= 3; ++crack) {
+            const Texture* shown = findTiara()->getBone(formatted("crack%d", crack))->getSkin()->getTexture();
+            count += shown == TextureCache::get().load(formatted("content/crown/crown1/crack%da.png", crack));
+        }
+        return count;
+    };
+    takeTiaraTool(*this, "iron");
+    for (const float x : {-250.0f, 300.0f}) slideTo(findTiara()->getPosition() + Vec2{x, -80}, 0.6f);
+    EXPECT_EQ(glowing(), 1);
+    release();
+    runFor(0.5f);
+    EXPECT_EQ(glowing(), 0);
+    EXPECT_FALSE(findShown("btn_next"));
+}
+
 TEST_F(TiaraWorkshop, EraserTakesPaintOffAndIsNoPaintItself) {
     open();
     workUpTo(kPaintStep);
