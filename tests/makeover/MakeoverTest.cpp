@@ -125,6 +125,22 @@ TEST_F(MakeoverTest, AMascaraRecoloursAllNineLashesAndIsPraisedOnce) {
         EXPECT_EQ(player->getTool(formatted("eyelash_%d", lash))->getUseSprite()->getTexture(),
                   Sprite::create(formatted("makeup/eyelash_%d/tool/3.png", lash))->getTexture());
     }
+
+    // The third mascara is blue, and so are the lashes put on after it.
+    player->turnTo(6);
+    const Image mascaraed = look();
+    player->rub(player->getTool("eyelash_1"), MakeoverPlayer::kLid);
+    const Image lashed = look();
+    const Vec2 low = player->onFace({-90, 20});
+    const Vec2 high = player->onFace({90, -44});
+    int blueChanges = 0;
+    for (float y = low.y; y < high.y; ++y) {
+        for (float x = low.x; x < high.x; ++x) {
+            const Color now = pixelAt(lashed, {x, y});
+            blueChanges += !isNear(now, pixelAt(mascaraed, {x, y}), 8) && now.b > now.r + 60 && now.b > now.g + 20;
+        }
+    }
+    EXPECT_GT(blueChanges, 300);
 }
 
 TEST_F(MakeoverTest, OwnPiecesComeFirstAndTakeThePlaceOfReadyMadeOnes) {

@@ -54,6 +54,9 @@ void MakeoverPlayer::choose(long index) {
 
 void MakeoverPlayer::rub(Tool* tool, Vec2 place) {
     const Vec2 grip = tool->getWorldBounds().center();
+    if (!Rect::from({}, Director::get().getVisibleSize()).contains(grip)) {
+        throw std::runtime_error("the tool to rub with is out of reach, off the screen");
+    }
     const Vec2 lifted = grip + Vec2{0, 90};
     game_.press(grip);
     game_.slideTo(lifted);
