@@ -40,8 +40,10 @@ TEST_P(ReceptionOnScreenTest, EachCustomerGreetsAndEachPanelOpensItsWorkshop) {
 TEST_F(ReceptionTest, TheMonitorShowsWhoeverStandsAtTheDesk) {
     openReception();
     meetCustomer(*this);
-    callCustomer(*this, 3);
     const auto* monitor = findRunning<ProgressPicture>();
+    tapWidget("model_3");
+    EXPECT_TRUE(runUntil([monitor] { return monitor->getPercent() == 0; }, 2.5f)) << "the one who leaves is not shown";
+    meetCustomer(*this);
     EXPECT_EQ(monitor->getPercent(), 100);
     EXPECT_EQ(monitor->getTexture(), Sprite::create("reception/model_3.png")->getTexture());
     EXPECT_TRUE(isNear(monitor->getWorldPosition(), {516, 492}));
