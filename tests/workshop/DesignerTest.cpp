@@ -127,7 +127,9 @@ TEST_F(Designer, ColourKeepsToItsRegionAndTheEraserTakesOffPaintAndGlitter) {
 TEST_F(Designer, PaintShowsOnlyInsideTheChosenFrame) {
     open();
     const Vec2 outsideEveryFrame{-150, -150};
-    const Vec2 outsideTheHeart{-100, -134};
+    // Inside the round frame beside the point of the heart, and in a lobe of the heart beyond the round frame.
+    const Vec2 outsideTheHeart{-100, -125};
+    const Vec2 inALobe{-120, 120};
     const Color backdrop = colorAt(outsideEveryFrame);
     chooseDesignColor(*this, 4);
     scribbleOnDesign(*this, {0, 100});
@@ -137,6 +139,7 @@ TEST_F(Designer, PaintShowsOnlyInsideTheChosenFrame) {
     EXPECT_TRUE(shows("frame", "content/DIY/frame/frame2.png") &&
                 shows("highlight", "content/DIY/frame/highlight2.png"));
     EXPECT_FALSE(isNear(colorAt(outsideTheHeart), kSecondColor, 30));
+    EXPECT_TRUE(isNear(colorAt(inALobe), kSecondColor, 30));
     EXPECT_TRUE(isNear(colorAt({0, -100}), kSecondColor));
 }
 

@@ -233,6 +233,17 @@ INSTANTIATE_TEST_SUITE_P(, WorkshopTest, testing::ValuesIn(kScreens), screenName
 
 using WorkshopArrivalTest = GameTest;
 
+TEST_F(WorkshopArrivalTest, TheEarringStripStandsHigherInEveryOtherStepOnly) {
+    const auto* scene = launchInto<EaringScene>(SceneId::Earing);
+    const float first = scene->getStrip()->getWorldPosition().y;
+    std::vector<float> rises;
+    for (int step = 2; step <= 4; ++step) {
+        nextStep(*this);
+        rises.push_back(scene->getStrip()->getWorldPosition().y - first);
+    }
+    EXPECT_THAT(rises, testing::Pointwise(testing::FloatNear(0.01f), {25.0f, 0.0f, 25.0f}));
+}
+
 TEST_F(WorkshopArrivalTest, EachWorkshopIsCountedUnderItsOwnNameGreetsAndPopsAtAChoice) {
     const struct {
         SceneId id;
