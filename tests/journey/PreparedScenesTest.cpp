@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -88,6 +89,15 @@ protected:
     /// each the threads that prepare pictures are waited for: what is ready in time then depends only on the loading
     /// screen, on its timer and on its handing of pictures to GL a share each frame.
     void visit(SceneId id) {
+        awaitThreadsEachFrame();
+        GameController::getInstance()->enter(id);
+        waitForArrival();
+        setFrameRunner({});
+        runFor(kOpening);
+    }
+
+    /// From now on each frame waits until the threads that prepare pictures are done with what they have been given.
+    void awaitThreadsEachFrame() {
         setFrameRunner([] {
             const auto giveUp = std::chrono::steady_clock::now() + kThreadPatience;
             while (TextureCache::get().isPreparing() && std::chrono::steady_clock::now() < giveUp) {
@@ -95,10 +105,6 @@ protected:
             }
             Director::get().runFrame(false);
         });
-        GameController::getInstance()->enter(id);
-        waitForArrival();
-        setFrameRunner({});
-        runFor(kOpening);
     }
 
     ForwardedClock clock_;
@@ -195,6 +201,19 @@ TEST_F(Visits, TheShortestLoadingScreenStaysASecondAndPreparesTheLargestScene) {
     EXPECT_GE(builtAt_ - start, 1);
     EXPECT_GT(planned_, 0U);
     EXPECT_THAT(unprepared_, testing::IsEmpty());
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Visits, TheTitleIsBuiltFromWhatTheSplashHasPrepared) {
+    launch();
+    const std::optional<ScenePlans::Plan> plan = planOf(SceneId::Home);
+    ASSERT_TRUE(plan);
+    awaitThreadsEachFrame();
+    // The splash fades into the title as soon as it has built it.
+    ASSERT_TRUE(runUntil([] { return Director::get().isInTransition(); }));
+    std::vector<std::string> unprepared;
+    std::ranges::copy_if(plan->pictures, std::back_inserter(unprepared), std::not_fn(isInGl));
+    EXPECT_THAT(unprepared, testing::IsEmpty());
     EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
