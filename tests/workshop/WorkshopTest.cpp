@@ -266,5 +266,39 @@ TEST_F(WorkshopArrivalTest, EachWorkshopIsCountedUnderItsOwnNameGreetsAndPopsAtA
     }
 }
 
+using DesignerAtRestTest = GameTest;
+
+/// What moves in a workshop, such as the hint on the designer's button and the earrings' sparkles, lies beneath the
+/// designer while it is open, and must not have the frames of a designer at rest drawn and presented.
+TEST_F(DesignerAtRestTest, PresentsNoFrameAndLeavesTheWorkshopAsItWas) {
+    const struct {
+        SceneId id;
+        int stepsToTheDesigns;
+    } workshops[] = {{SceneId::Necklace, 1}, {SceneId::Earing, 2}};
+    launch();
+    GameData::getInstance()->setupDressDataMap();
+    int presented = 0;
+    setFrameRunner([&presented] { presented += Director::get().runFrame(); }, true);
+    for (const auto& [id, steps] : workshops) {
+        GameController::getInstance()->enter(id);
+        waitForArrival();
+        for (int step = 0; step < steps; ++step) nextStep(*this);
+        tapWidget("diy_bg");
+        chooseDesignFrame(*this, 2);
+        turnDesignWheel(*this, "pattern_bg", 1);
+        turnDesignWheel(*this, "deco_bg", 1);
+        chooseDesignColor(*this, 4);
+        runFor(2);
+        presented = 0;
+        runFor(2);
+        EXPECT_EQ(presented, 0) << static_cast<int>(id);
+
+        finishDesign(*this);
+        const auto* workshop = findRunning<WorkshopScene>();
+        for (const Node* tier : {workshop->getBgLayer(), workshop->getContentLayer()}) EXPECT_TRUE(tier->isVisible());
+        for (const char* widget : {"diy_bg", "btn_next", "btn_Unfold"}) EXPECT_TRUE(findShown(widget)) << widget;
+    }
+}
+
 }  // namespace
 }  // namespace pearl

@@ -44,7 +44,9 @@ void WorkshopScene::onButtonClick(Node* sender, TouchEvent event) {
         nextStep();
     } else if (sender->getName() == "diy_bg") {
         blocked_ = true;
-        addToUILayer(takeDesigner(), kTopZ);
+        const Ref<DesignerLayer> designer = takeDesigner();
+        addToUILayer(designer, kTopZ);
+        hideBeneath(designer);
     }
 }
 
@@ -159,7 +161,27 @@ void WorkshopScene::dropDesigner() {
     designer_ = nullptr;
 }
 
+/// The designer covers the whole screen from its first frame. Whatever moves beneath it, such as the hint on its
+/// button, would otherwise have every frame of a designer at rest drawn again.
+void WorkshopScene::hideBeneath(const Node* designer) {
+    std::vector<Node*> beneath{getBgLayer(), getContentLayer()};
+    for (Node* child : getUILayer()->getChildren()) {
+        if (child != designer) beneath.push_back(child);
+    }
+    for (Node* node : beneath) {
+        if (!node->isVisible()) continue;
+        node->hide();
+        hiddenBeneath_.emplace_back(node);
+    }
+}
+
+void WorkshopScene::showBeneath() {
+    for (Node* node : hiddenBeneath_) node->show();
+    hiddenBeneath_.clear();
+}
+
 void WorkshopScene::diyCallback() {
+    showBeneath();
     blocked_ = false;
     addDIYItems();
     prepareDesigner();

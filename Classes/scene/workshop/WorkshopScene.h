@@ -78,6 +78,9 @@ private:
     /// The designer that is being prepared, built whole.
     Ref<DesignerLayer> takeDesigner();
     void dropDesigner();
+    /// Hides all of the scene but the designer, while the designer covers it.
+    void hideBeneath(const Node* designer);
+    void showBeneath();
     void diyCallback();
     void addDIYItems();
     NodeList loadItemData(const std::string& type) const;
@@ -89,6 +92,7 @@ private:
     Ref<Armature> armature_;
     Ref<Node> designerButton_;
     Ref<DesignerLayer> designer_;
+    NodeList hiddenBeneath_;
     Ref<DecorationListView> strip_;
     Ref<CircularAdapter> adapter_;
     /// The files of the designs at the head of the strip.
