@@ -31,8 +31,8 @@ struct SceneFigures {
 };
 /// Each scene's frames and the slowest scene's building, over a round of the shop in a window of that size.
 void measureScenes(const SceneFigures& figures);
-/// The share of a core that the game's executable takes at rest in a window, on the title and on the map. It needs
-/// an X display.
+/// The share of a core that the game's executable takes at rest in a window: on the title, the map, the two workshops
+/// and the pendant designer. It needs an X display.
 void measureRest();
 /// The peak and the growth over ten rounds of the shop.
 void measureMemory();

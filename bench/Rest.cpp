@@ -42,22 +42,24 @@ const Look kReception{{45, 655, {248, 206, 84}}, {600, 700, {239, 226, 241}}};
 const Look kOpenBar{{150, 25, {173, 40, 102}}, {252, 95, {57, 158, 140}}};
 const Look kMap{{60, 230, {67, 144, 184}}, {165, 240, {110, 215, 154}}};
 
-/// A workshop that is opened from the map: its look, and where it is on the map.
-struct Workshop {
-    const char* name;
-    Look look;
-    Vec2 onMap;
-};
-
-/// The necklace's stand holds still at rest; the earrings' sparkles twinkle on.
-const Workshop kWorkshops[] = {
-    {"necklace", {{320, 600, {54, 62, 135}}, {450, 250, {61, 71, 156}}}, {346, 464}},
-    {"earrings", {{200, 300, {113, 45, 130}}, {450, 250, {105, 42, 124}}}, {530, 640}},
-};
-
 constexpr Vec2 kPlayButton{320, 845};
 constexpr Vec2 kBarButton{62, 62};
 constexpr Vec2 kMapInBar{252, 60};
+
+/// The pendant designer is opened from the necklace's step of designs, whose button is a palette. There the player
+/// picks a frame, turns both wheels and takes a paint, as a round does.
+const Look kNecklaceDesigns{{140, 700, {230, 179, 130}}, {30, 740, {168, 106, 18}}};
+const Look kPendantDesigner{{150, 250, {53, 160, 157}}, {130, 470, {54, 145, 147}}};
+constexpr Vec2 kNextButton{578, 60};
+constexpr Vec2 kDesignerButton{90, 720};
+constexpr Vec2 kDoneButton{578, 60};
+constexpr Vec2 kHeartFrame{444, 880};
+constexpr Vec2 kPinkPaint{418, 670};
+struct Flick {
+    Vec2 from;
+    Vec2 to;
+};
+constexpr Flick kWheelFlicks[] = {{{60, 330}, {60, 450}}, {{580, 330}, {580, 450}}};
 
 /// What a command prints; with `strict`, an error when it fails.
 std::string outputOf(const std::string& command, bool strict = true) {
@@ -140,6 +142,18 @@ public:
         outputOf(formatted("xdotool mousemove --window %s %g %g click 1", window_, place.x, place.y));
     }
 
+    /// Drags the mouse in a few steps, as a finger flicks.
+    void flick(const Flick& motion) const {
+        constexpr int kSteps = 6;
+        outputOf(formatted("xdotool mousemove --window %s %g %g mousedown 1", window_, motion.from.x, motion.from.y));
+        for (int step = 1; step <= kSteps; ++step) {
+            const Vec2 at = motion.from + (motion.to - motion.from) * (static_cast<float>(step) / kSteps);
+            outputOf(formatted("xdotool mousemove --window %s %g %g", window_, at.x, at.y));
+            std::this_thread::sleep_for(30ms);
+        }
+        outputOf("xdotool mouseup 1");
+    }
+
     /// Runs `step` until the window shows that look. Throws when it does not come within the limit, or the game ends.
     void waitFor(
         const Look& look, const char* what, const std::function<void()>& step = [] {}) {
@@ -191,6 +205,53 @@ constexpr auto kSettling = 4s;
 constexpr auto kUnfolding = 1500ms;
 /// Long enough for a scene to fade out and the loading screen to come.
 constexpr auto kLeaving = 3s;
+/// Long enough for a strip, a wheel or a step to come to rest after a touch.
+constexpr auto kChoosing = 1500ms;
+
+/// From the necklace at rest to the pendant designer at rest, and back to the necklace.
+void measurePendantDesigner(Game& game, const Look& necklace) {
+    game.waitFor(kNecklaceDesigns, "necklace's step of designs", [&] {
+        if (!game.shows(necklace)) return;
+        game.click(kNextButton);
+        std::this_thread::sleep_for(kChoosing);
+    });
+    game.waitFor(kPendantDesigner, "pendant designer", [&] {
+        if (!game.shows(kNecklaceDesigns)) return;
+        game.click(kDesignerButton);
+        std::this_thread::sleep_for(kChoosing);
+    });
+    game.click(kHeartFrame);
+    std::this_thread::sleep_for(kChoosing);
+    for (const Flick& flick : kWheelFlicks) {
+        game.flick(flick);
+        std::this_thread::sleep_for(kChoosing);
+    }
+    game.click(kPinkPaint);
+    std::this_thread::sleep_for(kSettling);
+    report("pendant designer at rest in a window, 640x960", 100 * game.shareOfACore(kMeasured),
+           {Target::kAtMost, 5, "%"}, "of a core");
+    game.waitFor(necklace, "necklace", [&] {
+        if (!game.shows(kPendantDesigner)) return;
+        game.click(kDoneButton);
+        std::this_thread::sleep_for(kChoosing);
+    });
+    std::this_thread::sleep_for(kSettling);
+}
+
+/// A workshop that is opened from the map: its look, and where it is on the map.
+struct Workshop {
+    const char* name;
+    Look look;
+    Vec2 onMap;
+    /// What is measured there after the workshop itself, if anything.
+    void (*alsoMeasure)(Game& game, const Look& workshop);
+};
+
+/// The necklace's stand holds still at rest; the earrings' sparkles twinkle on.
+const Workshop kWorkshops[] = {
+    {"necklace", {{320, 600, {54, 62, 135}}, {450, 250, {61, 71, 156}}}, {346, 464}, measurePendantDesigner},
+    {"earrings", {{200, 300, {113, 45, 130}}, {450, 250, {105, 42, 124}}}, {530, 640}, nullptr},
+};
 
 }  // namespace
 
@@ -232,6 +293,7 @@ void measureRest() {
         std::this_thread::sleep_for(kSettling);
         report(formatted("%s at rest in a window, 640x960", workshop.name), 100 * game.shareOfACore(kMeasured),
                {Target::kAtMost, 25, "%"}, "of a core");
+        if (workshop.alsoMeasure) workshop.alsoMeasure(game, workshop.look);
         if (&workshop != &kWorkshops[std::size(kWorkshops) - 1]) openMap();
     }
 }
