@@ -19,6 +19,10 @@ constexpr std::size_t kQuadsInBatch = 4096;
 
 /// Below this many pixels to a pixel of the picture, plain smoothing starts to skip detail.
 constexpr float kShrunkScale = 0.58f;
+/// A picture changes its way of smoothing only once its scale is this share past the threshold. Rounding moves the
+/// scale of a turned picture by some millionths from frame to frame, and one drawn at a steady scale near the threshold
+/// would switch between the two ways, which differ plainly, as it turns.
+constexpr float kShrunkMargin = 1e-4f;
 
 /// How many pixels beyond its ink a picture may still show when it is smoothed, and when it is drawn through mipmaps.
 constexpr float kSmoothingBlur = 2;
@@ -449,6 +453,7 @@ void Renderer::drawBatch() {
     if (drawsOverScreen()) forgetScreen();
     batch_.program->use(pass.size, pass.target != nullptr);
     batch_.texture->bind(0, batch_.shrunk);
+    batch_.texture->drawnShrunk_ = batch_.shrunk;
     bindPass();
     setEnabled(GL_BLEND, batch_.blend != kBlendReplace);
     glBlendFunc(toGl(batch_.blend.source), toGl(batch_.blend.destination));
@@ -738,7 +743,8 @@ bool Renderer::isShrunk(const Quad& quad) const {
     const Pass& pass = passes_.back();
     const AffineTransform& t = quad.transform;
     const Size picture = quad.texture->getSize();
-    const float zoom = pass.viewport.width / pass.size.width / kShrunkScale;
+    const float margin = quad.texture->drawnShrunk_ ? 1 + kShrunkMargin : 1 - kShrunkMargin;
+    const float zoom = pass.viewport.width / pass.size.width / (kShrunkScale * margin);
     const auto isShrunkAlong = [zoom](Vec2 axis, float length, float pictureLength) {
         return (axis.x * axis.x + axis.y * axis.y) * length * length * zoom * zoom < pictureLength * pictureLength;
     };

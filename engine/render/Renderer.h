@@ -226,6 +226,8 @@ private:
     static bool fit(Ref<RenderTarget>& target, Size pixels);
     /// Sets every pixel of the pass inside its clip to `color`, which is not premultiplied.
     void fill(Color color);
+    /// Whether the quad's picture is so shrunk that it is drawn through mipmaps. Near the threshold, it is drawn as it
+    /// was last time.
     bool isShrunk(const Quad& quad) const;
     void noteMipmaps(const Quad& quad);
     ShaderProgram* programFor(const Quad& quad) const;

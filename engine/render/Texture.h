@@ -100,6 +100,8 @@ private:
     bool smooth_ = true;
     bool mipmapped_ = false;
     bool mipmapsFresh_ = false;
+    /// Whether it was last drawn as much shrunk, through mipmaps.
+    bool drawnShrunk_ = false;
     /// Changes with the pixels and with how they are sampled, to a value that no texture has had before.
     std::uint64_t revision_ = 0;
     /// The last frame whose screen passes drew it.

@@ -1,6 +1,7 @@
 #include <GLES2/gl2.h>
 
 #include <functional>
+#include <iomanip>
 #include <thread>
 
 #include "engine/core/Format.h"
@@ -475,6 +476,44 @@ TEST_F(PicturesTest, MipmapsBuiltFromTheReadPixelsOfACanvasDrawAsThoseBuiltFromG
     EXPECT_FALSE(canvases.back()->getTexture()->hasBuiltMipmaps());
     EXPECT_NE(readPixel({50, 50}), kWhite);
     EXPECT_EQ(readPixel({50, 50}), readPixel({100, 50}));
+}
+
+/// The largest difference of a channel between the two.
+int farthestApart(const Image& one, const Image& other) {
+    int farthest = 0;
+    for (std::size_t index = 0; index < one.getPixels().size(); ++index) {
+        const Color a = one.getPixels()[index];
+        const Color b = other.getPixels()[index];
+        for (const auto& [x, y] : {std::pair{a.r, b.r}, {a.g, b.g}, {a.b, b.b}, {a.a, b.a}}) {
+            farthest = std::max(farthest, std::abs(x - y));
+        }
+    }
+    return farthest;
+}
+
+/// The title's figures sway at a scale of 0.58, where plain smoothing and mipmaps are near to a tie. Turning by a
+/// thousandth of a degree changes a pixel by a level or two; changing the way of smoothing changes fine stripes by a
+/// hundred.
+TEST_F(PicturesTest, APictureAtASteadyScaleIsSmoothedAlikeWhileItTurnsALittle) {
+    constexpr int kTurnNoise = 8;
+    constexpr float kTurn = 10;
+    constexpr float kStep = 0.001f;
+    saveStripes(newAssetPath("stripes.png"));
+    placed(ColorLayer::create(kWhite), {});
+    for (const float scale : {std::nextafter(0.58f, 0.0f), 0.58f, std::nextafter(0.58f, 1.0f)}) {
+        const Ref<Sprite> sprite = placed(Sprite::create("stripes.png"), {100, 100});
+        sprite->setScale(scale);
+        Image first;
+        int farthest = 0;
+        for (int frame = 0; frame < 20; ++frame) {
+            sprite->setRotation(kTurn + kStep * static_cast<float>(frame));
+            const Image shown = readScreen();
+            if (frame == 0) first = shown;
+            farthest = std::max(farthest, farthestApart(first, shown));
+        }
+        EXPECT_LE(farthest, kTurnNoise) << "at a scale of " << std::setprecision(9) << scale;
+        sprite->removeFromParent();
+    }
 }
 
 TEST_F(PicturesTest, AGlobalOrderLiftsANodeOverLaterOnes) {
