@@ -70,6 +70,14 @@ struct Rect {
 
     /// Edges included.
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
+    /// Edges included.
+    constexpr bool covers(const Rect& inner) const {
+        return x <= inner.x && y <= inner.y && right() >= inner.right() && top() >= inner.top();
+    }
+    /// Whether the two share more than an edge.
+    constexpr bool meets(const Rect& other) const {
+        return x < other.right() && other.x < right() && y < other.top() && other.y < top();
+    }
     /// Of size zero when the two do not meet.
     Rect intersection(const Rect& other) const;
     Rect unitedWith(const Rect& other) const;

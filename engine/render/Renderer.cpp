@@ -7,6 +7,8 @@
 #include <cmath>
 #include <ranges>
 
+#include "engine/render/FrameReplay.h"
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
@@ -117,31 +119,6 @@ GLuint bindQuadIndices() {
     return buffer;
 }
 
-/// Software GL draws in tiles of this many pixels square. A tile comes out as it does in the whole frame when it is
-/// drawn again with every drawing of the frame, none of the upright ones cut by the clip but those that cover the
-/// screen; turned drawings come out the same inside a clip.
-constexpr float kTile = 64;
-/// A frame whose changes take in more of the screen than this is drawn whole.
-constexpr float kMostOfTheScreen = 0.5f;
-
-/// The tiles that take in all of `area`, in pixels, with a pixel more all round for smoothing that strays past a
-/// picture's edge.
-Rect inTiles(const Rect& area) {
-    const float left = std::floor((area.x - 1) / kTile) * kTile;
-    const float bottom = std::floor((area.y - 1) / kTile) * kTile;
-    const float right = std::ceil((area.right() + 1) / kTile) * kTile;
-    const float top = std::ceil((area.top() + 1) / kTile) * kTile;
-    return {left, bottom, right - left, top - bottom};
-}
-
-bool covers(const Rect& outer, const Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.right() >= inner.right() && outer.top() >= inner.top();
-}
-
-bool meets(const Rect& one, const Rect& other) {
-    return one.x < other.right() && other.x < one.right() && one.y < other.top() && other.y < one.top();
-}
-
 void turnUpsideDown(Image& image) {
     for (int top = 0, bottom = image.getHeight() - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(&image.at(0, top), &image.at(0, top) + image.getWidth(), &image.at(0, bottom));
@@ -151,7 +128,11 @@ void turnUpsideDown(Image& image) {
 }  // namespace
 
 Renderer& Renderer::get() {
-    static auto& instance = *new Renderer;
+    static auto& instance = []() -> Renderer& {
+        auto* renderer = new Renderer;
+        listen(renderer);
+        return *renderer;
+    }();
     return instance;
 }
 
@@ -189,18 +170,12 @@ void Renderer::beginScreen(const Rect& viewport, Size visible) {
     const Rect whole = Rect::from({}, viewport.size());
     Ref<RenderTarget>& target = drawingAside_ ? aside_ : screen_;
     if (fit(target, viewport.size()) && !drawingAside_) forgetScreen();
-    const bool recorded = keepingFrame_ && !drawingAside_;
-    if (recorded && frame_.drawings.empty()) {
-        frame_.viewport = whole;
-        frame_.size = visible;
-        if (last_.viewport != whole || last_.size != visible) forgetScreen();
-    }
-    if (recorded && (frame_.viewport != whole || frame_.size != visible)) stopRecording();
+    const bool recorded = frames_.isKeeping() && !drawingAside_;
+    if (recorded && !frames_.place(whole, visible)) stopRecording();
     beginPass({.target = target,
                .viewport = whole,
                .size = visible,
-               .recorded = recorded,
-               .deferred = deferring_ && !drawingAside_});
+               .keeping = recorded ? Keeping::Recorded : Keeping::None});
 }
 
 void Renderer::readyScreen(Size pixels) {
@@ -260,56 +235,28 @@ void Renderer::endPass() {
 }
 
 void Renderer::beginFrame() {
-    keepingFrame_ = keepsScreen() && !drawingAside_;
-    deferring_ = keepingFrame_ && (stillFrames_ || partFrames_);
-    frame_.drawings.clear();
-    frame_.held.clear();
-    frame_.valid = true;
+    frames_.begin(keepsScreen() && !drawingAside_);
 }
 
 bool Renderer::finishScreen(const Rect& viewport, Size window) {
     if (drawingAside_) return false;
     if (!screen_) return true;
-    ++frameNumber_;
-    if (std::exchange(keepingFrame_, false)) {
-        // A deferred frame has found each drawing where the last frame had it, or has been drawn from there on.
-        const bool same = last_.valid && !drewFirstTime_ &&
-                          (stillFrames_ ? deferring_ && last_.drawings.size() == frame_.drawings.size()
-                                        : last_.drawings == frame_.drawings);
-        const std::vector<Rect> runs = same ? std::vector<Rect>{} : runsToDraw();
-        if (deferring_ && !same) {
-            if (runs.empty()) drawKept(screen_);
-            for (const Rect& run : runs) drawKept(screen_, run);
-        }
-        deferring_ = false;
-        stillFrames_ = same;
-        partFrames_ = !runs.empty();
-        if (!same) {
-            std::swap(frame_, last_);
-            last_.valid = last_.valid && !drewFirstTime_;
-        }
-        drewFirstTime_ = false;
-        // Its room serves the next frame.
-        frame_.drawings.clear();
-        frame_.held.clear();
-        last_.held.clear();
-        if (same) return false;
-    } else {
-        // Drawn as it came, or not in a frame at all.
-        frame_ = {};
-        last_ = {};
-        drewFirstTime_ = false;
-        stillFrames_ = false;
-        partFrames_ = false;
-    }
+    const auto drawPutOff = [this](const std::vector<Rect>& runs) {
+        if (runs.empty()) drawKept();
+        for (const Rect& run : runs) drawKept(run);
+    };
+    if (!frames_.finish(drawPutOff)) return false;
+    present(viewport, window);
+    return true;
+}
 
-    // A window's content is undefined once it has been presented, so all of the frame goes there.
+/// A window's content is undefined once it has been presented, so all of the frame goes there.
+void Renderer::present(const Rect& viewport, Size window) {
     beginPass({.viewport = viewport, .size = viewport.size()});
     if (viewport.size() != window) clear(kBlack);
     bindPass();
     screen_->copyTo(pixel(viewport.x), pixel(viewport.y));
     endPass();
-    return true;
 }
 
 Image Renderer::drawAside(const std::function<void()>& drawing) {
@@ -330,9 +277,9 @@ void Renderer::draw(const Quad& whole) {
     const Quad quad = withoutMargins(whole);
     const Rect shown = shownPartOf(quad);
     if (shown.width <= 0) return;
-    if (passes_.back().recorded && passes_.back().maskStep == 0) {
-        record({kept(whole, Kept::Kind::Draw)});
-        if (passes_.back().deferred) return;
+    if (passes_.back().keeping == Keeping::Recorded && passes_.back().maskStep == 0) {
+        record({kept(whole, KeptDrawing::Kind::Draw)});
+        if (isPutOff()) return;
     }
     addInk(shown);
     if (fillsPass(quad)) {
@@ -367,45 +314,56 @@ void Renderer::drawInside(const Rect& area, const std::function<void()>& content
 void Renderer::drawMasked(const std::function<void()>& mask, float threshold, const std::function<void()>& content) {
     if (!isDrawing() || spoilsRecording()) return content();
     flush();
-    std::optional<MaskDrawing> drawing;
-    if (passes_.back().recorded) {
-        // A mask that is not recorded whole, or one inside another, ends the frame's record.
-        if (passes_.back().maskDepth == 0) drawing = recordMask(mask);
-        if (drawing && drawing->complete) {
-            std::vector<Kept> drawings{
-                {.kind = Kept::Kind::StartMask, .threshold = threshold, .scissor = passes_.back().scissor}};
-            for (const Quad& quad : drawing->quads) drawings.push_back(kept(quad, Kept::Kind::MaskQuad));
-            record(drawings);
-        } else {
-            drawing.reset();
-            stopRecording();
-        }
-    }
-    if (passes_.back().deferred) {
+    if (passes_.back().maskDepth > 0) return drawInnerMask(mask, threshold, content);
+    std::optional<MaskDrawing> drawing = recordMaskInFrame(mask, threshold);
+    if (isPutOff()) {
         passes_.back().maskDepth = 1;
-    } else if (passes_.back().maskDepth == 0) {
-        startMasking(mask, threshold, drawing ? &*drawing : nullptr);
     } else {
-        changeMask(mask, threshold, +1);
+        startMasking(mask, threshold, drawing ? &*drawing : nullptr);
     }
     content();
-    if (passes_.back().maskDepth > 1) return changeMask(mask, threshold, -1);
+    endOutermostMask();
+}
 
-    // The outermost mask need not be taken back: the next one starts by clearing.
+/// A mask that is not recorded whole ends the frame's record.
+std::optional<Renderer::MaskDrawing> Renderer::recordMaskInFrame(const std::function<void()>& mask, float threshold) {
+    if (passes_.back().keeping != Keeping::Recorded) return std::nullopt;
+    MaskDrawing drawing = recordMask(mask);
+    if (!drawing.complete) {
+        stopRecording();
+        return std::nullopt;
+    }
+    std::vector<KeptDrawing> drawings{
+        {.kind = KeptDrawing::Kind::StartMask, .threshold = threshold, .scissor = passes_.back().scissor}};
+    for (const Quad& quad : drawing.quads) drawings.push_back(kept(quad, KeptDrawing::Kind::MaskQuad));
+    record(drawings);
+    return drawing;
+}
+
+/// A mask inside another one is not recorded, and ends the frame's record.
+void Renderer::drawInnerMask(const std::function<void()>& mask, float threshold, const std::function<void()>& content) {
+    if (passes_.back().keeping == Keeping::Recorded) stopRecording();
+    changeMask(mask, threshold, +1);
+    content();
+    changeMask(mask, threshold, -1);
+}
+
+/// The outermost mask need not be taken back: the next one starts by clearing.
+void Renderer::endOutermostMask() {
     flush();
     passes_.back().maskDepth = 0;
-    if (passes_.back().recorded) {
-        record({{.kind = Kept::Kind::EndMask, .scissor = passes_.back().scissor}});
-        if (passes_.back().deferred) return;
+    if (passes_.back().keeping == Keeping::Recorded) {
+        record({{.kind = KeptDrawing::Kind::EndMask, .scissor = passes_.back().scissor}});
     }
+    if (isPutOff()) return;
     if (RenderTarget* target = passes_.back().target) target->detachStencil();
 }
 
 void Renderer::clear(Color color) {
     if (!isDrawing() || spoilsRecording()) return;
-    if (passes_.back().recorded) {
-        record({{.kind = Kept::Kind::Clear, .color = color, .scissor = passes_.back().scissor}});
-        if (passes_.back().deferred) return;
+    if (passes_.back().keeping == Keeping::Recorded) {
+        record({{.kind = KeptDrawing::Kind::Clear, .color = color, .scissor = passes_.back().scissor}});
+        if (isPutOff()) return;
     }
     flush();
     fill(color);
@@ -425,7 +383,7 @@ bool Renderer::fillsPass(const Quad& quad) const {
     const AffineTransform& transform = quad.transform;
     const bool replaces = quad.blend == kBlendReplace || quad.blend == kBlendPremultiplied;
     return !quad.texture && !quad.program && quad.tint.a == kOpaque && replaces && pass.target && pass.maskDepth == 0 &&
-           transform.isUpright() && covers(transform.boundsOf(quad.area), Rect::from({}, pass.size));
+           transform.isUpright() && transform.boundsOf(quad.area).covers(Rect::from({}, pass.size));
 }
 
 void Renderer::fill(Color color) {
@@ -436,11 +394,10 @@ void Renderer::fill(Color color) {
 }
 
 void Renderer::flush() {
-    if (!passes_.empty() && passes_.back().recorded && !replaying_) {
+    if (!passes_.empty() && passes_.back().keeping == Keeping::Recorded) {
         // Software GL draws a picture a shade otherwise depending on what else its batch holds.
-        const bool drew = !frame_.drawings.empty() && frame_.drawings.back().kind == Kept::Kind::Draw;
-        if (drew) record({{.kind = Kept::Kind::Flush, .scissor = passes_.back().scissor}});
-        if (passes_.back().deferred) return;
+        if (frames_.endsWithDraw()) record({{.kind = KeptDrawing::Kind::Flush, .scissor = passes_.back().scissor}});
+        if (isPutOff()) return;
     }
     drawBatch();
 }
@@ -448,7 +405,7 @@ void Renderer::flush() {
 void Renderer::drawBatch() {
     if (vertices_.empty()) return;
     // Before GL is set up for these quads, since a frame that is put off may have to be drawn first.
-    if (RenderTarget* target = passes_.back().target) noteChange(target->getTexture()->shownInFrame_);
+    if (RenderTarget* target = passes_.back().target) onChanging(target->getTexture()->shownInFrame_);
     const Pass& pass = passes_.back();
     if (drawsOverScreen()) forgetScreen();
     batch_.program->use(pass.size, pass.target != nullptr);
@@ -495,197 +452,91 @@ unsigned int Renderer::takeGlError() {
     return isOpen() ? glGetError() : GL_NO_ERROR;
 }
 
-std::uint64_t Renderer::nextRevision() {
-    static std::uint64_t revisions = 0;
-    return ++revisions;
+void Renderer::onChanging(std::uint64_t shownInFrame) {
+    const bool replaying = !passes_.empty() && passes_.back().keeping == Keeping::Replayed;
+    if (!replaying && frames_.holdsPutOff(shownInFrame)) drawPutOff();
 }
 
-void Renderer::noteChange(std::uint64_t shownInFrame) {
-    if (deferring_ && !replaying_ && shownInFrame == frameNumber_) drawDeferred();
+void Renderer::onFirstDrawing() {
+    if (passes_.empty()) return;
+    const Keeping keeping = passes_.back().keeping;
+    if (keeping == Keeping::Replayed || (keeping == Keeping::Recorded && !frames_.isPuttingOff())) {
+        frames_.noteFirstDrawing();
+    }
 }
 
-void Renderer::noteFirstDrawing() {
-    const bool drawingFrame = !passes_.empty() && passes_.back().recorded && !passes_.back().deferred;
-    if (replaying_ || drawingFrame) drewFirstTime_ = true;
+bool Renderer::isPutOff() const {
+    return passes_.back().keeping == Keeping::Recorded && frames_.isPuttingOff();
 }
 
 bool Renderer::drawsOverScreen() const {
     const Pass& pass = passes_.back();
-    return pass.target.get() == screen_.get() && !pass.recorded && !replaying_;
+    return pass.target.get() == screen_.get() && pass.keeping == Keeping::None;
 }
 
-Renderer::Kept Renderer::kept(const Quad& quad, Kept::Kind kind) {
-    Kept drawing{.kind = kind, .quad = quad, .scissor = passes_.back().scissor};
-    if (Texture* texture = quad.texture) {
-        drawing.pictureRevision = texture->revision_;
-        texture->shownInFrame_ = frameNumber_;
-        hold(texture);
-    }
-    if (ShaderProgram* program = quad.program) {
-        drawing.programRevision = program->getRevision();
-        program->shownInFrame_ = frameNumber_;
-        hold(program);
-        for (const auto& [name, uniform] : program->uniforms_) {
-            const auto* picture = std::get_if<Weak<Texture>>(&uniform.value);
-            if (!picture || !*picture) continue;
-            (*picture)->shownInFrame_ = frameNumber_;
-            hold(picture->get());
-        }
-    }
-    return drawing;
+KeptDrawing Renderer::kept(const Quad& quad, KeptDrawing::Kind kind) {
+    return frames_.keep(quad, kind, passes_.back().scissor);
 }
 
-/// While the frame is deferred, drawings that the last frame drawn did not have in that place make it be drawn so far,
-/// and from then on as it comes; where the frame is put off to be drawn in part, only those that cannot be.
-void Renderer::record(const std::vector<Kept>& drawings) {
-    const std::size_t start = frame_.drawings.size();
-    const bool asBefore = last_.valid && start + drawings.size() <= last_.drawings.size() &&
-                          std::equal(drawings.begin(), drawings.end(), last_.drawings.begin() + start);
-    const auto changesTheScreen = [whole = Rect::from({}, passes_.back().size)](const Kept& drawing) {
-        return drawing.kind != Kept::Kind::Draw || covers(drawing.reach(), whole);
-    };
-    if (deferring_ && !asBefore && (!partFrames_ || std::ranges::any_of(drawings, changesTheScreen))) drawDeferred();
-    frame_.drawings.insert(frame_.drawings.end(), drawings.begin(), drawings.end());
-}
-
-void Renderer::hold(Object* object) {
-    if (frame_.held.empty() || frame_.held.back() != object) frame_.held.emplace_back(object);
+void Renderer::record(const std::vector<KeptDrawing>& drawings) {
+    frames_.record(drawings, passes_.back().size, [this] { drawPutOff(); });
 }
 
 /// The quads queued for another pass wait, since they may be about to change a picture that the frame showed before.
-void Renderer::drawDeferred() {
-    deferring_ = false;
-    for (Pass& pass : passes_) pass.deferred = false;
+void Renderer::drawPutOff() {
+    frames_.stopPuttingOff();
     std::vector<Vertex> queued = std::exchange(vertices_, {});
     const Batch batch = std::exchange(batch_, {});
-    drawKept(screen_);
+    drawKept();
     vertices_ = std::move(queued);
     batch_ = batch;
 }
 
 void Renderer::stopRecording() {
-    if (deferring_) drawDeferred();
-    frame_.valid = false;
-    for (Pass& pass : passes_) pass.recorded = false;
+    if (frames_.isPuttingOff()) drawPutOff();
+    frames_.stopRecording();
+    for (Pass& pass : passes_) {
+        if (pass.keeping == Keeping::Recorded) pass.keeping = Keeping::None;
+    }
 }
 
-/// Calls what the drawings were kept from, in their order, so that GL is given the same work as when they are drawn
-/// as they come.
-void Renderer::drawKept(RenderTarget* target, const std::optional<Rect>& tiles) {
-    replaying_ = true;
-    beginPass({.target = target, .viewport = frame_.viewport, .size = frame_.size, .tiles = tiles});
-    const std::vector<Kept>& drawings = frame_.drawings;
-    for (std::size_t next = 0; next < drawings.size();) {
-        const Kept& drawing = drawings[next++];
-        if (passes_.back().scissor != drawing.scissor) {
-            flush();
-            passes_.back().scissor = drawing.scissor;
-        }
-        switch (drawing.kind) {
-            case Kept::Kind::Draw: draw(drawing.quad); break;
-            case Kept::Kind::Clear: clear(drawing.color); break;
-            case Kept::Kind::Flush: flush(); break;
-            case Kept::Kind::StartMask: {
-                const std::size_t first = next;
-                while (next < drawings.size() && drawings[next].kind == Kept::Kind::MaskQuad) ++next;
-                const auto mask = [&drawings, first, end = next, this] {
-                    for (std::size_t quad = first; quad < end; ++quad) draw(drawings[quad].quad);
-                };
-                flush();
-                startMasking(mask, drawing.threshold);
-                break;
-            }
-            case Kept::Kind::MaskQuad: break;
-            case Kept::Kind::EndMask:
-                flush();
-                passes_.back().maskDepth = 0;
-                target->detachStencil();
-                break;
-        }
+/// What a kept frame is drawn again with: the renderer's own calls, in a pass that records nothing.
+class Renderer::Replayer final : public FramePainter {
+public:
+    explicit Replayer(Renderer& renderer) : renderer_(renderer) {}
+
+    void clipTo(const std::optional<Rect>& scissor) override {
+        if (renderer_.passes_.back().scissor == scissor) return;
+        renderer_.flush();
+        renderer_.passes_.back().scissor = scissor;
     }
+    void draw(const Quad& quad) override { renderer_.draw(quad); }
+    void clear(Color color) override { renderer_.clear(color); }
+    void flush() override { renderer_.flush(); }
+    void startMask(const std::function<void()>& mask, float threshold) override {
+        renderer_.flush();
+        renderer_.startMasking(mask, threshold);
+    }
+    void endMask() override {
+        renderer_.flush();
+        renderer_.passes_.back().maskDepth = 0;
+        renderer_.passes_.back().target->detachStencil();
+    }
+
+private:
+    Renderer& renderer_;
+};
+
+void Renderer::drawKept(const std::optional<Rect>& tiles) {
+    const KeptFrame& frame = frames_.frame();
+    beginPass({.target = screen_,
+               .viewport = frame.viewport,
+               .size = frame.size,
+               .keeping = Keeping::Replayed,
+               .tiles = tiles});
+    Replayer replayer(*this);
+    replay(frame.drawings, replayer);
     endPass();
-    replaying_ = false;
-}
-
-Rect Renderer::Kept::reach() const {
-    const Rect bounds = quad.transform.boundsOf(quad.area);
-    return scissor ? bounds.intersection(*scissor) : bounds;
-}
-
-/// The tiles of each drawing that differs from the last frame's, as it was and as it is; nothing when a change that is
-/// not a drawing, such as a mask or a clear, asks for the whole frame.
-std::optional<std::vector<Rect>> Renderer::changedTiles(const AffineTransform& toScreen, const Rect& screen) const {
-    std::vector<Rect> tiles;
-    bool whole = false;
-    const auto add = [&](const Kept& drawing) {
-        whole = whole || drawing.kind != Kept::Kind::Draw;
-        const Rect area = inTiles(toScreen.boundsOf(drawing.reach())).intersection(screen);
-        if (!whole && area.width > 0 && area.height > 0) tiles.push_back(area);
-    };
-    const std::vector<Kept>& before = last_.drawings;
-    const std::vector<Kept>& now = frame_.drawings;
-    if (before.size() == now.size()) {
-        for (std::size_t index = 0; index < now.size() && !whole; ++index) {
-            if (before[index] == now[index]) continue;
-            add(before[index]);
-            add(now[index]);
-        }
-    } else {
-        // What lies between the drawings that both begin with and those that both end with.
-        const auto [firstOld, firstNew] = std::ranges::mismatch(before, now);
-        const auto [lastOld, lastNew] = std::ranges::mismatch(before | std::views::reverse, now | std::views::reverse);
-        std::for_each(firstOld, std::max(firstOld, lastOld.base()), add);
-        std::for_each(firstNew, std::max(firstNew, lastNew.base()), add);
-    }
-    if (whole) return std::nullopt;
-    return tiles;
-}
-
-/// Runs that meet become one, and each grows over the upright drawings that it would cut, until it cuts none but those
-/// that cover the screen.
-std::vector<Rect> Renderer::runsToDraw() const {
-    if (!last_.valid || last_.viewport != frame_.viewport || last_.size != frame_.size) return {};
-    const AffineTransform toScreen = toPixels({.target = screen_, .viewport = frame_.viewport, .size = frame_.size});
-    const Rect screen = Rect::from({}, frame_.viewport.size());
-    std::optional<std::vector<Rect>> changed = changedTiles(toScreen, screen);
-    if (!changed) return {};
-    std::vector<Rect>& runs = *changed;
-    const auto isMostOfTheScreen = [&runs, &screen] {
-        float area = 0;
-        for (const Rect& run : runs) area += run.width * run.height;
-        return area > kMostOfTheScreen * screen.width * screen.height;
-    };
-
-    const Rect design = Rect::from({}, frame_.size);
-    for (bool grew = true; grew;) {
-        if (isMostOfTheScreen()) return {};
-        grew = false;
-        for (std::size_t one = 0; one < runs.size(); ++one) {
-            for (std::size_t other = one + 1; other < runs.size();) {
-                if (!meets(runs[one], runs[other])) {
-                    ++other;
-                    continue;
-                }
-                runs[one] = runs[one].unitedWith(runs[other]);
-                runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(other));
-                other = one + 1;
-                grew = true;
-            }
-        }
-        for (const Kept& drawing : frame_.drawings) {
-            const Rect reach = drawing.reach();
-            const bool upright = drawing.quad.transform.isUpright();
-            if (drawing.kind != Kept::Kind::Draw || !upright || covers(reach, design)) continue;
-            const Rect shown = toScreen.boundsOf(reach);
-            const Rect tiles = inTiles(shown).intersection(screen);
-            for (Rect& run : runs) {
-                if (!meets(run, shown) || covers(run, tiles)) continue;
-                run = run.unitedWith(tiles);
-                grew = true;
-            }
-        }
-    }
-    return runs;
 }
 
 Image Renderer::readTarget(RenderTarget* target) {
@@ -698,7 +549,12 @@ Image Renderer::readTarget(RenderTarget* target) {
 
 void Renderer::beginPass(Pass pass) {
     spoilsRecording();
-    flush();
+    // A frame is drawn again while what was queued is put aside, and adds nothing to the record.
+    if (pass.keeping == Keeping::Replayed) {
+        drawBatch();
+    } else {
+        flush();
+    }
     pass.unseen = pass.unseen || !plain_ || !tinted_ || !flat_;
     passes_.push_back(std::move(pass));
 }

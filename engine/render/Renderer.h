@@ -6,33 +6,17 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Blend.h"
+#include "engine/render/FrameKeeper.h"
+#include "engine/render/FrameNotes.h"
 #include "engine/render/Image.h"
+#include "engine/render/Quad.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ShaderProgram.h"
 
 namespace pearl {
 
-/// One rectangle to draw.
-struct Quad {
-    AffineTransform transform{};
-    /// Where it lies before the transform.
-    Rect area{};
-    /// Null for a flat colour.
-    Texture* texture = nullptr;
-    /// The part of the picture, in shares from its top left. A negative extent mirrors it.
-    Rect part{0, 0, 1, 1};
-    /// Not premultiplied.
-    Color tint = kWhite;
-    Blend blend{};
-    /// Null for the stock program.
-    ShaderProgram* program = nullptr;
-
-    bool operator==(const Quad&) const = default;
-};
-
 /// Draws quads in the order given, in as few GL calls as it can, to the screen or into a target.
-class Renderer final {
+class Renderer final : private FrameNotes {
 public:
     static Renderer& get();
 
@@ -75,7 +59,7 @@ public:
     /// `beginFrame` is drawn here, whole, unless it would draw just what the last one drawn did.
     bool finishScreen(const Rect& viewport, Size window);
     /// The next frame is drawn, as when the window has lost what it showed.
-    void forgetScreen() { last_.valid = false; }
+    void forgetScreen() { frames_.forget(); }
     /// Whether frames that show nothing new are left undrawn. Where the screen is the window itself, every frame is
     /// drawn.
     bool keepsScreen() const { return keepsScreen_; }
@@ -107,8 +91,7 @@ public:
     unsigned int takeGlError();
 
 private:
-    friend class ShaderProgram;
-    friend class Texture;
+    class Replayer;
 
     struct Vertex {
         Vec2 position;
@@ -116,17 +99,23 @@ private:
         Color tint;
     };
 
+    /// What a pass has to do with the frames that are kept.
+    enum class Keeping : std::uint8_t {
+        None,
+        /// A screen pass of a kept frame: what it draws is recorded, and drawn unless the frame is put off.
+        Recorded,
+        /// Draws a kept frame again.
+        Replayed,
+    };
+
     struct Pass {
         Ref<RenderTarget> target{};
         Rect viewport{};
         Size size{};
         bool unseen = false;
-        /// Its drawings are recorded in `frame_`.
-        bool recorded = false;
-        /// And not drawn yet.
-        bool deferred = false;
         /// Draws nothing, and notes the mipmaps that drawing would build.
         bool rehearsal = false;
+        Keeping keeping = Keeping::None;
         std::optional<Rect> scissor{};
         /// While a kept frame is drawn in part: the tiles drawn, in pixels. Nothing outside them is drawn.
         std::optional<Rect> tiles{};
@@ -153,35 +142,6 @@ private:
         bool holds(const KeptMask& other) const;
     };
 
-    /// One drawing of a frame's screen passes, with all that decides its pixels. What lies between a `StartMask` and
-    /// its first drawing of another kind is the mask.
-    struct Kept {
-        enum class Kind : std::uint8_t { Draw, Clear, Flush, StartMask, MaskQuad, EndMask };
-
-        bool operator==(const Kept&) const = default;
-        /// Where it may draw, in the units of its pass.
-        Rect reach() const;
-
-        Kind kind = Kind::Draw;
-        /// As given.
-        Quad quad{};
-        std::uint64_t pictureRevision = 0;
-        std::uint64_t programRevision = 0;
-        Color color{};
-        float threshold = 0;
-        std::optional<Rect> scissor{};
-    };
-
-    struct Frame {
-        std::vector<Kept> drawings;
-        /// What is drawn stays until it has been drawn.
-        std::vector<Ref<Object>> held;
-        Rect viewport{};
-        Size size{};
-        /// Recorded whole; of the last frame drawn, also that the screen still shows it.
-        bool valid = false;
-    };
-
     struct Batch {
         Ref<Texture> texture;
         Ref<ShaderProgram> program;
@@ -189,30 +149,26 @@ private:
         bool shrunk = false;
     };
 
-    /// A value that no revision of a texture or program has had before.
-    static std::uint64_t nextRevision();
-    /// Before a texture or program that was drawn in that frame changes. A frame being kept that shows it is drawn so
-    /// far at once, and the rest of it as it comes.
-    void noteChange(std::uint64_t shownInFrame);
-    /// For a texture that is given its pixels, its mipmaps or its first filtering while it is drawn. Software GL draws
-    /// such a frame a shade otherwise than it does when the frame is drawn again, so the next frame is drawn.
-    void noteFirstDrawing();
+    /// Before a texture or program that was drawn in that frame changes. A frame being put off that shows it is drawn
+    /// so far at once, and the rest of it as it comes.
+    void onChanging(std::uint64_t shownInFrame) override;
+    /// For a texture that is given its pixels, its mipmaps or its first filtering while the frame is drawn.
+    void onFirstDrawing() override;
+    /// Whether the current pass records its drawings and puts them off.
+    bool isPutOff() const;
     /// Whether the pass draws over what the screen keeps, outside the frame's record.
     bool drawsOverScreen() const;
-    Kept kept(const Quad& quad, Kept::Kind kind);
-    void hold(Object* object);
-    void record(const std::vector<Kept>& drawings);
-    /// Draws what the frame has deferred, and the rest of it as it comes.
-    void drawDeferred();
+    void record(const std::vector<KeptDrawing>& drawings);
+    KeptDrawing kept(const Quad& quad, KeptDrawing::Kind kind);
+    /// Draws what the frame has put off, and the rest of it as it comes.
+    void drawPutOff();
     /// The frame is not recorded whole, so the next one is drawn.
     void stopRecording();
-    /// Draws the kept drawings into `target` as they would have been drawn as they came; only inside `tiles`, when
-    /// they are given.
-    void drawKept(RenderTarget* target, const std::optional<Rect>& tiles = std::nullopt);
-    /// The runs of tiles, in pixels of the screen, that the frame being finished needs drawn over the last one to come
-    /// out as it does whole. None when it is to be drawn whole.
-    std::vector<Rect> runsToDraw() const;
-    std::optional<std::vector<Rect>> changedTiles(const AffineTransform& toScreen, const Rect& screen) const;
+    /// Draws the kept frame into the screen as it would have been drawn as it came; only inside `tiles`, when they are
+    /// given.
+    void drawKept(const std::optional<Rect>& tiles = std::nullopt);
+    /// Copies the screen's target to the window.
+    void present(const Rect& viewport, Size window);
     static AffineTransform toPixels(const Pass& pass);
     Image readTarget(RenderTarget* target);
     void beginPass(Pass pass);
@@ -236,6 +192,10 @@ private:
     void applyClipping();
     /// Hands the queued quads to GL, leaving the record alone.
     void drawBatch();
+    /// The mask of an outermost `drawMasked`, as the frame's record has it; none where it is not recorded.
+    std::optional<MaskDrawing> recordMaskInFrame(const std::function<void()>& mask, float threshold);
+    void drawInnerMask(const std::function<void()>& mask, float threshold, const std::function<void()>& content);
+    void endOutermostMask();
     void changeMask(const std::function<void()>& mask, float threshold, int step);
     /// With the mask's drawing, where it has been recorded already.
     void startMasking(const std::function<void()>& mask, float threshold, MaskDrawing* recorded = nullptr);
@@ -255,24 +215,10 @@ private:
     Ref<Texture> white_;
     /// Stands in for the window under software GL.
     Ref<RenderTarget> screen_;
-    Frame frame_;
-    Frame last_;
     /// What `drawAside` draws into.
     Ref<RenderTarget> aside_;
     bool drawingAside_ = false;
-    /// Between `beginFrame` and `finishScreen`.
-    bool keepingFrame_ = false;
-    /// Until the frame is found to differ from the last one drawn.
-    bool deferring_ = false;
-    /// The last frame showed nothing new, so the one being drawn began deferred: putting off a frame that differs in
-    /// the end keeps software GL waiting, and a frame that changes is mostly followed by another that does.
-    bool stillFrames_ = false;
-    /// The last frame changed only in part, so the one being drawn is put off until its end, to be drawn in part.
-    bool partFrames_ = false;
-    bool replaying_ = false;
-    bool drewFirstTime_ = false;
-    /// Counts frames, for what they show.
-    std::uint64_t frameNumber_ = 1;
+    FrameKeeper frames_;
     unsigned int indices_ = 0;
     int context_ = 0;
     bool software_ = false;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/FrameNotes.h"
 #include "engine/render/Renderer.h"
 
 namespace pearl {
@@ -148,7 +149,7 @@ ShaderProgram* ShaderProgram::create(std::string_view vertexSource, std::string_
 ShaderProgram::ShaderProgram(std::shared_ptr<Linked> linked)
     : linked_(std::move(linked)),
       projection_(glGetUniformLocation(linked_->name, "projection")),
-      revision_(Renderer::nextRevision()) {}
+      revision_(FrameNotes::nextRevision()) {}
 
 ShaderProgram::~ShaderProgram() {
     if (linked_->user == this) linked_->user = nullptr;
@@ -164,8 +165,8 @@ void ShaderProgram::setUniform(std::string_view name, Value value) {
         place = uniforms_.emplace(key, Uniform{location, {}, false}).first;
     }
     if (isSame(place->second.value, value)) return;
-    Renderer::get().noteChange(shownInFrame_);
-    revision_ = Renderer::nextRevision();
+    FrameNotes::changing(shownInFrame_);
+    revision_ = FrameNotes::nextRevision();
     place->second.value = std::move(value);
     place->second.changed = true;
 }
@@ -175,7 +176,7 @@ std::uint64_t ShaderProgram::getRevision() {
         const auto* texture = std::get_if<Weak<Texture>>(&uniform.value);
         if (!texture) continue;
         const std::uint64_t picture = *texture ? (*texture)->revision_ : 0;
-        if (std::exchange(uniform.pictureRevision, picture) != picture) revision_ = Renderer::nextRevision();
+        if (std::exchange(uniform.pictureRevision, picture) != picture) revision_ = FrameNotes::nextRevision();
     }
     return revision_;
 }

@@ -36,6 +36,7 @@ public:
     void setUniform(std::string_view name, Value value);
 
 private:
+    friend class FrameKeeper;
     friend class Renderer;
 
     struct Uniform {

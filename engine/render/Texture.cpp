@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "engine/render/FrameNotes.h"
 #include "engine/render/PictureFile.h"
 #include "engine/render/PngReader.h"
 #include "engine/render/Renderer.h"
@@ -127,7 +128,7 @@ void Texture::take(const Pixels& pixels) {
 
 void Texture::upload(int width, int height, const void* pixels) {
     changing();
-    Renderer::get().noteFirstDrawing();
+    FrameNotes::firstDrawing();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name_);
     const GLint format = Renderer::get().isSoftware() ? GL_BGRA_EXT : GL_RGBA;
@@ -141,7 +142,7 @@ void Texture::upload(int width, int height, const void* pixels) {
 
 /// Software GL's own way compiles programs that it does not cache, and so stalls the game for a tenth of a second.
 void Texture::buildMipmaps() {
-    Renderer::get().noteFirstDrawing();
+    FrameNotes::firstDrawing();
     if (!Renderer::get().isSoftware()) return glGenerateMipmap(GL_TEXTURE_2D);
     buildMipmapLevels(readBgra(name_, width_, height_));
 }
@@ -157,7 +158,7 @@ void Texture::buildMipmapLevels(Image bgra) {
 void Texture::buildMipmapsFrom(Image pixels) {
     if (decoding_ || context_ != Renderer::get().getContext() || pixels.getSize() != getSize()) return;
     Renderer::get().flush();
-    Renderer::get().noteFirstDrawing();
+    FrameNotes::firstDrawing();
     mipmapsFresh_ = true;
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, name_);
@@ -188,7 +189,7 @@ void Texture::bind(int unit, bool shrunk) {
     const int shrinking = throughMipmaps ? GL_LINEAR_MIPMAP_LINEAR : enlarging;
     const int before = std::exchange(filter_, shrinking);
     if (before == shrinking) return;
-    if (before == 0) Renderer::get().noteFirstDrawing();
+    if (before == 0) FrameNotes::firstDrawing();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, shrinking);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
 }
@@ -202,8 +203,8 @@ void Texture::noteRefusal(int width, int height) {
 }
 
 void Texture::changing() {
-    Renderer::get().noteChange(shownInFrame_);
-    revision_ = Renderer::nextRevision();
+    FrameNotes::changing(shownInFrame_);
+    revision_ = FrameNotes::nextRevision();
 }
 
 }  // namespace pearl

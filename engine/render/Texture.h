@@ -63,6 +63,7 @@ public:
     void buildMipmapsFrom(Image pixels);
 
 private:
+    friend class FrameKeeper;
     friend class Renderer;
     friend class RenderTarget;
     friend class ShaderProgram;
