@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ranges>
-
-#include "engine/render/FrameReplay.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/render/FrameReplay.h"
+#include "engine/render/StockShaders.h"
 
 namespace pearl {
 namespace {
@@ -31,50 +30,6 @@ constexpr float kSmoothingBlur = 2;
 constexpr float kMipmapBlur = 16;
 /// How many pixels of noted mipmaps are built in one frame: some three milliseconds with software GL.
 constexpr long kMipmapPixelsPerFrame = 1 << 18;
-
-constexpr const char* kPlainShader = R"(
-precision highp float;
-uniform highp sampler2D picture;
-varying vec2 uv;
-
-void main() {
-    gl_FragColor = texture2D(picture, uv);
-}
-)";
-
-/// Its lower precision keeps this one off software GL's short cut, where Mesa 22.3 takes `uv` for `tint`.
-constexpr const char* kTintedShader = R"(
-precision mediump float;
-uniform sampler2D picture;
-varying vec2 uv;
-varying lowp vec4 tint;
-
-void main() {
-    gl_FragColor = texture2D(picture, uv) * tint;
-}
-)";
-
-constexpr const char* kFlatShader = R"(
-precision highp float;
-varying vec4 tint;
-
-void main() {
-    gl_FragColor = tint;
-}
-)";
-
-constexpr const char* kMaskShader = R"(
-precision mediump float;
-uniform sampler2D picture;
-uniform float threshold;
-varying vec2 uv;
-varying lowp vec4 tint;
-
-void main() {
-    if (texture2D(picture, uv).a * tint.a <= threshold) discard;
-    gl_FragColor = vec4(1.0);
-}
-)";
 
 bool glSays(GLenum question, std::string_view part) {
     const auto* answer = reinterpret_cast<const char*>(glGetString(question));

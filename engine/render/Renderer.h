@@ -56,7 +56,8 @@ public:
     bool hasNotedMipmaps() const { return !notedMipmaps_.empty(); }
     /// After a frame's last screen pass: makes sure that the frame is in the window, which has that many pixels.
     /// Returns false when the window shows that frame already, and so needs no presenting: a frame begun with
-    /// `beginFrame` is drawn here, whole, unless it would draw just what the last one drawn did.
+    /// `beginFrame` that is still put off is drawn here, whole or in runs of tiles, unless it would draw just what the
+    /// last one drawn did.
     bool finishScreen(const Rect& viewport, Size window);
     /// The next frame is drawn, as when the window has lost what it showed.
     void forgetScreen() { frames_.forget(); }
@@ -71,7 +72,7 @@ public:
     Image drawAside(const std::function<void()>& drawing);
 
     void draw(const Quad& quad);
-    /// Puts `drawing` off until the end of the pass, lower orders first.
+    /// Keeps `drawing` to the end of the pass, lower orders first.
     void drawLast(int order, std::function<void()> drawing);
     /// Draws `content` only inside `area`, which is in the pass's coordinates, and inside any outer such area.
     void drawInside(const Rect& area, const std::function<void()>& content);
