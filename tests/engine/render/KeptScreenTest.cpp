@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/RenderTexture.h"
+#include "tests/support/ClippedArea.h"
 #include "tests/support/EngineTest.h"
 
 namespace pearl {
@@ -20,17 +21,6 @@ constexpr Color kYellow{255, 255, 0};
 constexpr const char* kShader = R"(precision mediump float; uniform sampler2D other; uniform vec4 shade;
     void main() { gl_FragColor = texture2D(other, vec2(0.5)) + shade; })";
 
-/// Shows its children only inside a rectangle of the screen.
-class Window final : public Node {
-public:
-    Rect area{250, 250, 60, 60};
-
-private:
-    void drawTree(const DrawState& state) override {
-        Renderer::get().drawInside(area, [&] { Node::drawTree(state); });
-    }
-};
-
 /// A tinted sprite, a text, a canvas, a sprite through a program that reads another canvas, a sprite in a stencil
 /// and one in a rectangle.
 struct Parts {
@@ -41,7 +31,7 @@ struct Parts {
     /// Not on the stage: only what the program draws shows it.
     Ref<RenderTexture> read;
     ClippingNode* mask;
-    Window* clip;
+    ClippedArea* clip;
 };
 
 class KeptScreenTest : public EngineTest {
@@ -90,7 +80,7 @@ protected:
         parts.mask->addChild(Sprite::create(SpriteFrame{make<Texture>(Image(50, 50, kBlue))}));
         stage->addChild(parts.mask);
 
-        parts.clip = make<Window>();
+        parts.clip = make<ClippedArea>(Rect{250, 250, 60, 60});
         Sprite* framed = Sprite::create(SpriteFrame{make<Texture>(Image(100, 100, kRed))});
         framed->setPosition({280, 280});
         parts.clip->addChild(framed);

@@ -14,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "tests/support/ClippedArea.h"
 #include "tests/support/EngineTest.h"
 
 namespace pearl {
@@ -39,17 +40,6 @@ constexpr const char* kFlatPrograms[] = {
 constexpr const char* kShadedProgram = R"(precision mediump float; uniform sampler2D picture; uniform vec4 shade;
     varying vec2 uv; void main() { gl_FragColor = texture2D(picture, uv) + shade; })";
 constexpr const char* kWords[] = {"Pearl", "Ribbon", "Bead", "Lace", "Tiara"};
-
-/// Shows its children only inside a rectangle of the screen.
-class Window final : public Node {
-public:
-    Rect area{40, 200, 150, 120};
-
-private:
-    void drawTree(const DrawState& state) override {
-        Renderer::get().drawInside(area, [&] { Node::drawTree(state); });
-    }
-};
 
 Image gradient(int width, int height, std::uint8_t blue) {
     Image image(width, height);
@@ -121,7 +111,7 @@ public:
         mask_->getStencil()->setScale(4);
         mask_->setPosition({250, 380});
         stage->addChild(mask_, 1);
-        clip_ = make<Window>();
+        clip_ = make<ClippedArea>(Rect{40, 200, 150, 120});
         stage->addChild(clip_, 1);
         const std::array<Node*, 3> parents{stage, mask_, clip_};
         for (int index = 0; index < kSprites; ++index) {
@@ -218,7 +208,7 @@ private:
     std::vector<Sprite*> sprites_;
     std::array<Sprite*, 2> drawnThrough_{};
     ClippingNode* mask_ = nullptr;
-    Window* clip_ = nullptr;
+    ClippedArea* clip_ = nullptr;
     Label* text_ = nullptr;
     bool movedMask_ = false;
 };
